@@ -1,0 +1,46 @@
+# The two set-up commands:
+#   make play   installs what is missing, builds the game and starts it (make play ARGS="--scene 3")
+#   make test   installs what is missing, builds everything and runs every test
+# Extras: make bench (runs the benchmarks), make clean, make format.
+SHELL := /bin/bash
+
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+# CI sets CI=true: the same build with warnings as errors, in its own build tree.
+TEST_PRESET := $(if $(filter true,$(CI)),ci,release)
+GAME := build/release/dicetable
+
+.PHONY: play test bench clean format deps
+
+play: deps build/release/.configured
+	cmake --build --preset release
+	@if [ ! -x $(GAME) ]; then echo "play: $(GAME) was not built (is there a src/main.cpp?)" >&2; exit 1; fi
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || [[ " $(ARGS) " == *" --drive "* || " $(ARGS) " == *" --screenshot "* ]]; then \
+	    exec $(GAME) $(ARGS); \
+	else \
+	    echo "play: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window can open."; \
+	    echo "play: the game is built; run it headless instead:"; \
+	    echo "    $(GAME) --screenshot out.png   # renders the first screen into a PNG file"; \
+	    echo "    $(GAME) --drive                # takes drive commands on standard input"; \
+	fi
+
+test: deps build/$(TEST_PRESET)/.configured
+	cmake --build --preset $(TEST_PRESET)
+	ctest --preset $(TEST_PRESET) -j$(JOBS)
+
+bench: deps build/release/.configured
+	cmake --build --preset release --target bench
+
+deps:
+	@bash scripts/deps.sh
+
+# A build tree is configured once; after that its own build re-runs CMake when CMake files change.
+build/%/.configured: CMakePresets.json | deps
+	cmake --preset $*
+	@touch $@
+
+clean:
+	rm -rf build
+
+format:
+	@command -v clang-format >/dev/null || { echo "format: needs clang-format (sudo apt-get install -y clang-format)" >&2; exit 1; }
+	git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format -i

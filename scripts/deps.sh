@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Makes sure the Debian 12 packages that build, test and run the game are installed.
+# As root it installs what is missing; otherwise it prints the command to run and fails.
+#   DT_EXTRA_PACKAGES="a b"  adds packages to the list (also a way to try this check out)
+#   DT_SKIP_DEPS=1           skips the check, for systems that are not Debian
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+    fonts-dejavu-core
+)
+read -r -a extra <<<"${DT_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
+
+[[ ${DT_SKIP_DEPS:-} == 1 ]] && exit 0
+
+if ! command -v dpkg-query >/dev/null; then
+    echo "deps: dpkg-query not found; this step knows Debian 12 only." >&2
+    echo "deps: install the equivalents of: ${packages[*]}; then run with DT_SKIP_DEPS=1." >&2
+    exit 1
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ $status == *" installed" ]] || missing+=("$package")
+done
+((${#missing[@]} == 0)) && exit 0
+
+echo "deps: missing Debian packages: ${missing[*]}" >&2
+if ((EUID != 0)); then
+    echo "deps: install them with this line, then run make again:" >&2
+    echo "sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+fi
+apt-get update
+if ! DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; then
+    echo "deps: apt-get could not install: ${missing[*]}" >&2
+    exit 1
+fi

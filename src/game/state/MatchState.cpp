@@ -1,0 +1,114 @@
+#include "game/state/MatchState.h"
+
+namespace game {
+
+void CoinStatics::describe(platform::Describer<CoinStatics>& d) { d.staticField("CurrentTurn", &CurrentTurn); }
+
+void UserSelectionStatics::describe(platform::Describer<UserSelectionStatics>& d) {
+    d.staticField("RedPlayerState", &RedPlayerState);
+    d.staticField("GreenPlayerState", &GreenPlayerState);
+    d.staticField("BluePlayerState", &BluePlayerState);
+    d.staticField("YellowPlayerState", &YellowPlayerState);
+}
+
+void LevelSelectionStatics::describe(platform::Describer<LevelSelectionStatics>& d) {
+    d.staticField("tokenID", &tokenID);
+    d.staticField("diceID", &diceID);
+    d.staticField("boardID", &boardID);
+}
+
+void AppController::describe(platform::Describer<AppController>& d) {
+    d.staticField("notFromSplash", &notFromSplash);
+    d.staticField("showRateUsDialogue", &showRateUsDialogue);
+    d.staticField("sameDiceNumbers", &sameDiceNumbers);
+    d.staticField("greenUserIcon", &greenUserIcon);
+    d.staticField("redUserIcon", &redUserIcon);
+    d.staticField("blueUserIcon", &blueUserIcon);
+    d.staticField("yellowUserIcon", &yellowUserIcon);
+    d.staticField("greenUserName", &greenUserName);
+    d.staticField("redUserName", &redUserName);
+    d.staticField("blueUserName", &blueUserName);
+    d.staticField("yellowUserName", &yellowUserName);
+    d.staticField("greenUserNameCPU", &greenUserNameCPU);
+    d.staticField("redUserNameCPU", &redUserNameCPU);
+    d.staticField("blueUserNameCPU", &blueUserNameCPU);
+    d.staticField("yellowUserNameCPU", &yellowUserNameCPU);
+    d.staticField("IsLudo2", &IsLudo2);
+    d.staticField("NumOfCoins", &NumOfCoins);
+    d.staticField("isReachedHome", &isReachedHome);
+    d.staticField("isCoinKilled", &isCoinKilled);
+    d.staticField("SixGivesAnotherTurn", &SixGivesAnotherTurn);
+    d.staticField("SixAlsoBringsCoinOut", &SixAlsoBringsCoinOut);
+    d.staticField("ShowSafeCell", &ShowSafeCell);
+    d.staticField("TurnOnKilling", &TurnOnKilling);
+    d.staticField("TurnOnReachingHome", &TurnOnReachingHome);
+    d.staticField("MustKillAnOpponent", &MustKillAnOpponent);
+    d.staticField("isExitDialoge", &isExitDialoge);
+    d.staticField("isDiceReadyToRoll", &isDiceReadyToRoll);
+    d.staticField("DiceRandomNumber", &DiceRandomNumber);
+    d.staticField("DiceRandomNUmber2", &DiceRandomNUmber2);
+    d.staticField("numberOfPlayers", &numberOfPlayers);
+    d.staticField("playersLeft", &playersLeft);
+    d.staticField("IsGameOver", &IsGameOver);
+    d.staticField("isGreenCleared", &isGreenCleared);
+    d.staticField("isRedCleared", &isRedCleared);
+    d.staticField("isYellowCleared", &isYellowCleared);
+    d.staticField("isBlueCleared", &isBlueCleared);
+    d.staticField("isMusic", &isMusic);
+    d.staticField("isSound", &isSound);
+    d.staticField("_isDialogue", &_isDialogue);
+    d.staticField("isDialogue", &isDialogue);
+}
+
+void AppController::resetToInitialValues() {
+    notFromSplash = showRateUsDialogue = sameDiceNumbers = false;
+    greenUserIcon = redUserIcon = blueUserIcon = yellowUserIcon = nullptr;
+    greenUserName = redUserName = blueUserName = yellowUserName = nullptr;
+    greenUserNameCPU = redUserNameCPU = blueUserNameCPU = yellowUserNameCPU = nullptr;
+    IsLudo2 = false;
+    NumOfCoins = 0;
+    isReachedHome = isCoinKilled = false;
+    SixGivesAnotherTurn = SixAlsoBringsCoinOut = ShowSafeCell = TurnOnKilling = TurnOnReachingHome =
+        MustKillAnOpponent = true;
+    isExitDialoge = isDiceReadyToRoll = false;
+    DiceRandomNumber = DiceRandomNUmber2 = 3;
+    numberOfPlayers = playersLeft = 0;
+    IsGameOver = isGreenCleared = isRedCleared = isYellowCleared = isBlueCleared = false;
+    isMusic = isSound = true;
+    _isDialogue = isDialogue = false;
+    CoinStatics::CurrentTurn = PawnType::Green;
+    UserSelectionStatics::RedPlayerState = UserSelectionStatics::GreenPlayerState =
+        UserSelectionStatics::BluePlayerState = UserSelectionStatics::YellowPlayerState = PlayerState::User;
+    LevelSelectionStatics::tokenID = LevelSelectionStatics::diceID = LevelSelectionStatics::boardID = 0;
+}
+
+PlayerState seatOf(PawnType colour) {
+    switch (colour) {
+        case PawnType::Red: return UserSelectionStatics::RedPlayerState;
+        case PawnType::Green: return UserSelectionStatics::GreenPlayerState;
+        case PawnType::Blue: return UserSelectionStatics::BluePlayerState;
+        case PawnType::Yellow: return UserSelectionStatics::YellowPlayerState;
+    }
+    return PlayerState::None;
+}
+
+const char* colourName(PawnType colour) {
+    switch (colour) {
+        case PawnType::Green: return "Green";
+        case PawnType::Yellow: return "Yellow";
+        case PawnType::Red: return "Red";
+        case PawnType::Blue: return "Blue";
+    }
+    return "";
+}
+
+}  // namespace game
+
+namespace {
+// The statics are registered under the class names the data and the drive protocol use.
+const bool registered [[maybe_unused]] =
+    platform::registerClass<game::AppController>("AppController") &&
+    platform::registerClass<game::CoinStatics>("Coin") &&
+    platform::registerClass<game::UserSelectionStatics>("UserSelection") &&
+    platform::registerClass<game::LevelSelectionStatics>("LevelSelection");
+}  // namespace

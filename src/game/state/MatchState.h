@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/core/Assets.h"
+#include "platform/core/Registry.h"
+
+namespace game {
+
+/// Pawn colours. The numbers index a colour's dice, glow and pawn array; turns do not follow them.
+enum class PawnType : int { Green = 0, Yellow = 1, Red = 2, Blue = 3 };
+/// What sits in a seat: a person, nobody, or the computer.
+enum class PlayerState : int { User = 0, None = 1, Cpu = 2 };
+
+/// The shared statics of the pawn class (the colour in turn), inherited by the Coin behaviour.
+struct CoinStatics {
+    using PawnType = game::PawnType;
+    static inline PawnType CurrentTurn = PawnType::Green;
+    static void describe(platform::Describer<CoinStatics>& d);
+};
+
+/// Seat states chosen on the set-up screen, read by the game scene.
+struct UserSelectionStatics {
+    using PlayerState = game::PlayerState;
+    static inline PlayerState RedPlayerState = PlayerState::User;
+    static inline PlayerState GreenPlayerState = PlayerState::User;
+    static inline PlayerState BluePlayerState = PlayerState::User;
+    static inline PlayerState YellowPlayerState = PlayerState::User;
+    static void describe(platform::Describer<UserSelectionStatics>& d);
+};
+
+/// Style ids chosen on the set-up screen. Dice styles: 0 white, 1 gray, 2 golden.
+struct LevelSelectionStatics {
+    static inline int tokenID = 0;
+    static inline int diceID = 0;
+    static inline int boardID = 0;
+    static void describe(platform::Describer<LevelSelectionStatics>& d);
+};
+
+/// The record of the running match and the global switches. Statics only: they live as long as the
+/// process, survive scene loads and are never saved.
+struct AppController {
+    static inline bool notFromSplash = false;
+    static inline bool showRateUsDialogue = false;
+    static inline bool sameDiceNumbers = false;
+    static inline platform::SpriteRef greenUserIcon = nullptr, redUserIcon = nullptr, blueUserIcon = nullptr,
+                                      yellowUserIcon = nullptr;
+    static inline platform::SpriteRef greenUserName = nullptr, redUserName = nullptr, blueUserName = nullptr,
+                                      yellowUserName = nullptr;
+    static inline platform::SpriteRef greenUserNameCPU = nullptr, redUserNameCPU = nullptr,
+                                      blueUserNameCPU = nullptr, yellowUserNameCPU = nullptr;
+    static inline bool IsLudo2 = false;
+    static inline int NumOfCoins = 0;
+    static inline bool isReachedHome = false;
+    static inline bool isCoinKilled = false;
+    static inline bool SixGivesAnotherTurn = true;
+    static inline bool SixAlsoBringsCoinOut = true;
+    static inline bool ShowSafeCell = true;
+    static inline bool TurnOnKilling = true;
+    static inline bool TurnOnReachingHome = true;
+    static inline bool MustKillAnOpponent = true;
+    static inline bool isExitDialoge = false;
+    static inline bool isDiceReadyToRoll = false;
+    static inline int DiceRandomNumber = 3;
+    static inline int DiceRandomNUmber2 = 3;
+    static inline int numberOfPlayers = 0;
+    static inline int playersLeft = 0;
+    static inline bool IsGameOver = false;
+    static inline bool isGreenCleared = false, isRedCleared = false, isYellowCleared = false, isBlueCleared = false;
+    static inline bool isMusic = true;
+    static inline bool isSound = true;
+    static inline bool _isDialogue = false;
+    static inline bool isDialogue = false;
+
+    static void describe(platform::Describer<AppController>& d);
+    /// Puts every field back to its start-of-process value (tests and the simulator start clean).
+    static void resetToInitialValues();
+};
+
+/// The seat state of a colour.
+PlayerState seatOf(PawnType colour);
+/// Lower-case and capitalised colour names ("red", "Red").
+const char* colourName(PawnType colour);
+
+}  // namespace game
+
+template <>
+struct platform::EnumTraits<game::PawnType> {
+    static constexpr std::pair<const char*, game::PawnType> members[] = {{"Green", game::PawnType::Green},
+                                                                         {"Yellow", game::PawnType::Yellow},
+                                                                         {"Red", game::PawnType::Red},
+                                                                         {"Blue", game::PawnType::Blue}};
+};
+
+template <>
+struct platform::EnumTraits<game::PlayerState> {
+    static constexpr std::pair<const char*, game::PlayerState> members[] = {
+        {"User", game::PlayerState::User}, {"None", game::PlayerState::None}, {"Cpu", game::PlayerState::Cpu}};
+};

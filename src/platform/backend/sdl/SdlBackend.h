@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::sdl {
+
+struct WindowOptions {
+    int width = 0, height = 0;  // 0: a 9:16 window that fits the desktop
+    std::string title = "Dice Table";
+};
+
+/// Opens the window and runs the frame loop until the player closes it or the game quits.
+/// Returns the process exit status.
+int runWindow(Engine& engine, const WindowOptions& options);
+
+/// Renders the engine's current frame with the software renderer into a PNG file. No window and
+/// no display are needed. On failure returns false and says why in `error`.
+bool renderToPng(Engine& engine, const std::string& file, std::string& error);
+
+/// The player's own data folder for the preference store (created if missing), or empty.
+std::string userDataFolder();
+
+/// Whether a display is there to open a window on.
+bool displayAvailable();
+
+}  // namespace platform::sdl

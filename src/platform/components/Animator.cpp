@@ -1,0 +1,158 @@
+#include "platform/components/Animator.h"
+
+#include <limits>
+
+#include "platform/components/SpriteRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+
+namespace platform {
+namespace {
+
+Node* descend(Node* from, const std::vector<std::string>& path) {
+    for (const auto& name : path) {
+        if (!from) return nullptr;
+        from = from->findChild(name);
+    }
+    return from;
+}
+
+void setAlpha(Node& n, float alpha) {
+    if (auto* s = n.get<SpriteRenderer>()) s->color.a = alpha;
+    if (auto* i = n.get<UiImage>()) i->color.a = alpha;
+    if (auto* t = n.get<UiText>()) t->color.a = alpha;
+}
+
+void setColor(Node& n, Color c) {
+    if (auto* s = n.get<SpriteRenderer>()) s->color = c;
+    if (auto* i = n.get<UiImage>()) i->color = c;
+}
+
+void applyKey(Node& n, AnimProperty p, const AnimKey& k) {
+    switch (p) {
+        case AnimProperty::LocalPosition: n.setLocalPosition({k.v[0], k.v[1], k.v[2]}); break;
+        case AnimProperty::LocalScale: n.setLocalScale({k.v[0], k.v[1], k.v[2]}); break;
+        case AnimProperty::Rotation: n.setLocalRotation(k.v[0]); break;
+        case AnimProperty::Alpha: setAlpha(n, k.v[0]); break;
+        case AnimProperty::Color: setColor(n, {k.v[0], k.v[1], k.v[2], k.v[3]}); break;
+        case AnimProperty::Sprite:
+            if (auto* s = n.get<SpriteRenderer>()) s->sprite = k.sprite;
+            else if (auto* i = n.get<UiImage>()) i->sprite = k.sprite;
+            break;
+        case AnimProperty::SpriteShown:
+            if (auto* s = n.get<SpriteRenderer>()) s->setEnabled(k.flag);
+            break;
+        case AnimProperty::Active: n.setActive(k.flag); break;
+    }
+}
+
+Arg eventArg(const json& a) {
+    if (a.is_number_integer()) return a.get<int>();
+    if (a.is_number()) return a.get<float>();
+    if (a.is_string()) return a.get<std::string>();
+    return {};
+}
+
+}  // namespace
+
+void Animator::describe(Describer<Animator>& d) {
+    d.field("controller", &Animator::controller);
+    d.field("speed", &Animator::speed);
+    d.method("SetTrigger", &Animator::setTrigger);
+}
+
+void Animator::awake() {
+    if (controller && !state_) enter(controller->entry);
+}
+
+void Animator::setController(ControllerRef c) {
+    controller = c;
+    state_ = nullptr;
+    if (controller) enter(controller->entry);
+}
+
+void Animator::setTrigger(const std::string& trigger) {
+    if (!controller) return;
+    auto it = controller->triggers.find(trigger);
+    if (it == controller->triggers.end()) {
+        Log::line("Animator on " + node()->path() + " has no trigger " + trigger);
+        return;
+    }
+    enter(it->second);
+}
+
+void Animator::enter(const std::string& stateName) {
+    auto it = controller->states.find(stateName);
+    if (it == controller->states.end()) return;
+    state_ = &it->second;
+    time_ = 0;
+    lastEventTime_ = -1;
+    holding_ = false;
+    targets_.clear();
+    if (state_->clip)
+        for (const auto& track : state_->clip->tracks) targets_.push_back(NodeRef(descend(node(), track.path)));
+}
+
+const std::string& Animator::stateName() const {
+    static const std::string none;
+    return state_ ? state_->name : none;
+}
+
+void Animator::apply(float t) {
+    const AnimClip* clip = state_->clip;
+    for (std::size_t i = 0; i < clip->tracks.size() && i < targets_.size(); ++i)
+        if (Node* n = targets_[i].get()) applyKey(*n, clip->tracks[i].property, sampleTrack(clip->tracks[i], t));
+}
+
+void Animator::fireEvents(float from, float to) {
+    for (const auto& e : state_->clip->events) {
+        if (e.time > from && e.time <= to) {
+            node()->sendMessage(e.method, eventArg(e.arg));
+            if (!state_ || state_->clip == nullptr) return;  // an event moved the animator on
+        }
+    }
+}
+
+void Animator::advance(float delta) {
+    if (!state_ || !state_->clip || holding_) return;
+    const AnimState* playing = state_;
+    const AnimClip& clip = *playing->clip;
+    float t = time_ + delta * speed;
+    if (playing->loop && clip.length > 0) {
+        while (t > clip.length) {
+            fireEvents(lastEventTime_, clip.length);
+            if (state_ != playing) return;
+            t -= clip.length;
+            lastEventTime_ = -1;
+        }
+        time_ = t;
+        apply(t);
+        fireEvents(lastEventTime_, t);
+        lastEventTime_ = t;
+        return;
+    }
+    const bool ended = t >= clip.length;
+    time_ = ended ? clip.length : t;
+    apply(time_);
+    fireEvents(lastEventTime_, time_);
+    if (state_ != playing) return;  // an event fired a trigger
+    lastEventTime_ = time_;
+    if (!ended) return;
+    if (!playing->next.empty())
+        enter(playing->next);
+    else
+        holding_ = true;
+}
+
+double Animator::timeToNextEvent() const {
+    if (!state_ || !state_->clip || holding_ || speed <= 0) return std::numeric_limits<double>::max();
+    const AnimClip& clip = *state_->clip;
+    for (const auto& e : clip.events)
+        if (e.time > lastEventTime_) return std::max(0.0f, e.time - time_) / speed;
+    if (state_->loop) return std::numeric_limits<double>::max();  // a loop without events changes nothing
+    return std::max(0.0f, clip.length - time_) / speed;
+}
+
+DT_REGISTER_CLASS(Animator);
+
+}  // namespace platform

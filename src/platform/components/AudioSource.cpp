@@ -1,0 +1,60 @@
+#include "platform/components/AudioSource.h"
+
+#include "platform/core/AudioOut.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+
+namespace platform {
+
+void AudioSource::describe(Describer<AudioSource>& d) {
+    d.field("clip", &AudioSource::clip);
+    d.field("loop", &AudioSource::loop);
+    d.field("mute", &AudioSource::mute);
+    d.field("playOnAwake", &AudioSource::playOnAwake);
+    d.field("volume", &AudioSource::volume);
+    d.method("Play", &AudioSource::play);
+    d.method("Stop", &AudioSource::stop);
+}
+
+void AudioSource::onEnable() {
+    if (playOnAwake && clip) play();
+}
+
+void AudioSource::onDisable() { stop(); }
+
+int AudioSource::start(const AudioClip& c, bool looping) {
+    Engine& e = node()->engine();
+    if (e.recordsRequests())
+        e.recordRequest({{"sound", "started"}, {"clip", c.name}, {"node", node()->path()}, {"muted", mute}});
+    return e.audio().play(c, looping, mute ? 0.0f : volume);
+}
+
+void AudioSource::play() {
+    if (!clip || !node()) return;
+    stop();
+    voice_ = start(*clip, loop);
+}
+
+void AudioSource::playOneShot(AudioClipRef other) {
+    if (other && node()) start(*other, false);
+}
+
+void AudioSource::stop() {
+    if (voice_ == 0) return;
+    Engine& e = node()->engine();
+    e.audio().stop(voice_);
+    if (e.recordsRequests())
+        e.recordRequest({{"sound", "stopped"}, {"clip", clip ? clip->name : ""}, {"node", node()->path()}});
+    voice_ = 0;
+}
+
+void AudioSource::setMute(bool muted) {
+    mute = muted;
+    if (voice_ != 0) node()->engine().audio().setVolume(voice_, mute ? 0.0f : volume);
+}
+
+bool AudioSource::isPlaying() const { return voice_ != 0 && node()->engine().audio().isPlaying(voice_); }
+
+DT_REGISTER_CLASS(AudioSource);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace platform {
+
+/// Plays sounds of its node: its own clip (play, loop, stop) or another clip once.
+class AudioSource : public Component {
+public:
+    AudioClipRef clip = nullptr;
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = false;
+    float volume = 1;
+
+    static void describe(Describer<AudioSource>& d);
+    void onEnable() override;
+    void onDisable() override;
+
+    void play();
+    void playOneShot(AudioClipRef other);
+    void stop();
+    void setMute(bool muted);
+    bool isPlaying() const;
+
+private:
+    int start(const AudioClip& c, bool looping);
+    int voice_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,555 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/components/Animator.h"
+#include "platform/components/Camera.h"
+#include "platform/components/Collider2D.h"
+#include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiButton.h"
+#include "platform/core/AudioOut.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Registry.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+namespace {
+
+Engine* g_current = nullptr;
+
+template <class F>
+void walk(Node* n, F&& f) {
+    f(n);
+    for (std::size_t i = 0; i < n->childCount(); ++i) walk(n->child(i), f);
+}
+
+Node* depthFirst(Node* n, std::string_view name, bool activeOnly) {
+    if (activeOnly && !n->activeInHierarchy()) return nullptr;
+    if (n->name() == name) return n;
+    for (std::size_t i = 0; i < n->childCount(); ++i)
+        if (Node* found = depthFirst(n->child(i), name, activeOnly)) return found;
+    return nullptr;
+}
+
+bool parseSegment(std::string_view seg, std::string_view& name, int& index) {
+    index = 0;
+    name = seg;
+    const auto open = seg.find('[');
+    if (open == std::string_view::npos) return true;
+    if (seg.size() < open + 3 || seg.back() != ']') return false;
+    name = seg.substr(0, open);
+    index = 0;
+    for (char ch : seg.substr(open + 1, seg.size() - open - 2)) {
+        if (ch < '0' || ch > '9' || index > 100000) return false;
+        index = index * 10 + (ch - '0');
+    }
+    return true;
+}
+
+/// Canvas above a node, if any (its subtree is laid out in reference pixels).
+const Canvas* canvasOf(const Node* n, const Node** canvasNode) {
+    for (const Node* p = n; p; p = p->parent()) {
+        if (auto* c = p->get<Canvas>(); c && c->screenSpace && c->enabled()) {
+            *canvasNode = p;
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+Affine matrixBelow(const Node* n, const Node* ancestor) {
+    Affine m = n->localMatrix();
+    for (const Node* p = n->parent(); p && p != ancestor; p = p->parent()) m = p->localMatrix() * m;
+    return m;
+}
+
+}  // namespace
+
+Engine::Engine(Options options)
+    : options_(std::move(options)),
+      assets_(std::make_unique<Assets>(options_.assetRoots)),
+      prefs_(std::make_unique<PrefStore>(options_.prefsDir)),
+      nullAudio_(std::make_unique<SilentAudio>()),
+      audio_(nullAudio_.get()),
+      kept_(std::make_unique<Scene>(-1, "kept")),
+      screenWidth_(options_.screenWidth),
+      screenHeight_(options_.screenHeight) {
+    g_current = this;
+    loader_ = std::make_unique<SceneLoader>(*this, options_.sceneDir);
+}
+
+Engine::~Engine() {
+    // Behaviours hear their scene end before the engine's services go away.
+    for (Node* root : roots()) destroyNow(root);
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::current() { return *g_current; }
+bool Engine::exists() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- scenes
+
+int Engine::currentSceneIndex() const { return current_ ? current_->index() : -1; }
+bool Engine::hasScene(int index) const { return loader_->has(index); }
+std::vector<int> Engine::sceneIndices() const { return loader_->indices(); }
+
+void Engine::loadScene(int index) {
+    std::string name;
+    auto roots = loader_->instantiate(index, name);  // throws before anything is torn down
+    if (current_)
+        for (auto it = current_->roots_.rbegin(); it != current_->roots_.rend(); ++it) destroyNow(it->get());
+    current_ = std::make_unique<Scene>(index, name);
+    for (auto& r : roots) {
+        r->setSceneRecursive(current_.get());
+        current_->roots_.push_back(std::move(r));
+    }
+    markStructureChanged();
+    // Every node exists before any behaviour hears of its creation.
+    for (std::size_t i = 0; i < current_->roots_.size(); ++i) current_->roots_[i]->propagateActive(true);
+}
+
+void Engine::requestSceneLoad(int index) { pendingLoad_ = index; }
+
+std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(int index) {
+    pendingAsync_ = std::make_shared<AsyncLoad>();
+    pendingAsync_->sceneIndex = index;
+    pendingLoad_ = index;
+    return pendingAsync_;
+}
+
+void Engine::performPendingLoad() {
+    if (pendingLoad_ < 0) return;
+    const int index = std::exchange(pendingLoad_, -1);
+    try {
+        loadScene(index);
+    } catch (const DataError& e) {
+        Log::line(std::string("Scene load failed: ") + e.what());
+    }
+    if (pendingAsync_) std::exchange(pendingAsync_, nullptr)->isDone = true;
+}
+
+void Engine::keep(Node* node) {
+    if (!node) return;
+    while (node->parent()) node = node->parent();
+    if (node->scene_ == kept_.get()) return;
+    auto& from = node->scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [node](const auto& r) { return r.get() == node; });
+    if (it == from.end()) return;
+    std::unique_ptr<Node> owned = std::move(*it);
+    from.erase(it);
+    owned->setSceneRecursive(kept_.get());
+    kept_->roots_.push_back(std::move(owned));
+    markStructureChanged();
+}
+
+// ---------------------------------------------------------------- nodes
+
+std::vector<Node*> Engine::roots() const {
+    std::vector<Node*> out;
+    if (current_)
+        for (const auto& r : current_->roots_) out.push_back(r.get());
+    for (const auto& r : kept_->roots_) out.push_back(r.get());
+    return out;
+}
+
+Node* Engine::createNode(std::string name, Node* parent) {
+    auto node = std::make_unique<Node>(*this, std::move(name));
+    Node* raw = node.get();
+    Scene* scene = parent ? parent->scene_ : (current_ ? current_.get() : kept_.get());
+    raw->setSceneRecursive(scene);
+    raw->parent_ = parent;
+    (parent ? parent->children_ : scene->roots_).push_back(std::move(node));
+    markStructureChanged();
+    raw->propagateActive(parent ? parent->activeInHierarchy() : true);
+    return raw;
+}
+
+Node* Engine::instantiate(const Node& original, Node* parent) {
+    auto copy = SceneLoader::copyTree(original, *this);
+    Node* raw = copy.get();
+    Scene* scene = parent ? parent->scene_ : (current_ ? current_.get() : kept_.get());
+    raw->setSceneRecursive(scene);
+    raw->parent_ = parent;
+    (parent ? parent->children_ : scene->roots_).push_back(std::move(copy));
+    markStructureChanged();
+    raw->propagateActive(parent ? parent->activeInHierarchy() : true);
+    return raw;
+}
+
+void Engine::destroy(Node* node, float delay) {
+    if (!node) return;
+    if (delay > 0) return scheduler_.destroyLater(node->ref(), delay);
+    if (node->destroyPending_) return;
+    node->destroyPending_ = true;
+    destroyQueue_.push_back(node->ref());
+}
+
+void Engine::destroyNow(Node* node) {
+    node->destroyPending_ = true;
+    node->propagateActive(false);
+    walk(node, [this](Node* n) {
+        for (const auto& c : n->components_) {
+            if (c->awoken_) c->onDestroy();
+            scheduler_.forget(c.get());
+            std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+        }
+    });
+    auto& siblings = node->parent_ ? node->parent_->children_ : node->scene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [node](const auto& n) { return n.get() == node; });
+    std::unique_ptr<Node> owned;
+    if (it != siblings.end()) {
+        owned = std::move(*it);
+        siblings.erase(it);
+    }
+    markStructureChanged();
+}
+
+void Engine::flushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (const auto& ref : queue)
+            if (Node* n = ref.get()) destroyNow(n);
+    }
+}
+
+Node* Engine::find(std::string_view name) const {
+    for (Node* r : roots())
+        if (Node* n = depthFirst(r, name, true)) return n;
+    return nullptr;
+}
+
+Node* Engine::findAny(std::string_view name) const {
+    for (Node* r : roots())
+        if (Node* n = depthFirst(r, name, false)) return n;
+    return nullptr;
+}
+
+Node* Engine::resolvePath(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    if (path.find('/') == std::string_view::npos && path.find('[') == std::string_view::npos) return findAny(path);
+    std::vector<Node*> level = roots();
+    Node* at = nullptr;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        std::string_view name;
+        int index = 0;
+        if (!parseSegment(path.substr(start, slash - start), name, index)) return nullptr;
+        at = nullptr;
+        for (Node* n : level)
+            if (n->name() == name && index-- == 0) {
+                at = n;
+                break;
+            }
+        if (!at) return nullptr;
+        level.clear();
+        for (const auto& c : at->children()) level.push_back(c.get());
+        start = slash + 1;
+    }
+    return at;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::componentActivated(Component* c) {
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->awake();
+    }
+    if (c->enabled_ && !c->enabledNotified_ && c->node_->activeInHierarchy()) {
+        c->enabledNotified_ = true;
+        c->onEnable();
+        if (!c->started_) startQueue_.push_back(c);
+    }
+}
+
+void Engine::componentDeactivated(Component* c) {
+    if (!c->enabledNotified_) return;
+    c->enabledNotified_ = false;
+    c->onDisable();
+}
+
+void Engine::refreshLists() {
+    if (!structureDirty_) return;
+    structureDirty_ = false;
+    for (auto* list : {&updaters_, &animators_, &colliders_, &cameras_, &guis_, &renderables_, &pausables_}) list->clear();
+    for (Node* r : roots())
+        walk(r, [this](Node* n) {
+            for (const auto& c : n->components_) {
+                Component* comp = c.get();
+                if (comp->info_ && comp->info_->hasUpdate) updaters_.push_back(comp);
+                if (comp->info_ && comp->info_->hasGui) guis_.push_back(comp);
+                if (dynamic_cast<Animator*>(comp)) animators_.push_back(comp);
+                if (dynamic_cast<Collider2D*>(comp)) colliders_.push_back(comp);
+                if (dynamic_cast<Camera*>(comp)) cameras_.push_back(comp);
+                if (dynamic_cast<Drawable*>(comp)) renderables_.push_back(comp);
+                if (comp->info_ && comp->info_->create && !dynamic_cast<Drawable*>(comp)) pausables_.push_back(comp);
+            }
+        });
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::reportAppPaused(bool paused) { pauseReports_.push_back(paused); }
+
+void Engine::step(float unscaledDelta) {
+    ++frame_;
+    unscaledDelta_ = std::max(0.0f, unscaledDelta);
+    unscaledTime_ += unscaledDelta_;
+    delta_ = unscaledDelta_ * timeScale_;
+    refreshLists();
+
+    deliverInput();  // 1. platform events
+    runStarts();     // 2. first frames
+    runUpdates();    // 3. every frame
+    scheduler_.advance(delta_, frame_);  // 4. delayed calls, then routines
+    advanceAnimators(delta_);            // 5. animation
+    runPosted();                         // 6. work from other threads
+    // 7. rendering happens when the backend asks for a draw list
+    flushDestroyed();      // 8. deferred destruction,
+    performPendingLoad();  //    then a requested scene switch
+}
+
+void Engine::deliverInput() {
+    input_ = std::move(nextInput_);
+    nextInput_ = {};
+    for (bool paused : std::exchange(pauseReports_, {})) {
+        refreshLists();
+        for (Component* c : std::vector<Component*>(pausables_))
+            if (c->isActiveAndEnabled()) c->onAppPause(paused);
+    }
+    for (const Touch& t : input_.touches) {
+        if (t.phase == TouchPhase::Began) touchStarts_[t.fingerId] = t.position;
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) continue;
+        auto start = touchStarts_.find(t.fingerId);
+        const Vec2 beganAt = start != touchStarts_.end() ? start->second : t.position;
+        if (start != touchStarts_.end()) touchStarts_.erase(start);
+        if (t.phase == TouchPhase::Canceled) continue;
+        clickButtonAt(t.position, beganAt);
+        deliverTapRelease(t.position, beganAt);
+    }
+}
+
+void Engine::deliverTapRelease(Vec2 screenPoint, Vec2 beganAt) {
+    Camera* cam = mainCamera();
+    if (!cam) return;
+    auto worldAt = [cam](Vec2 p) {
+        const Vec3 w = cam->screenToWorld(p);
+        return Vec2{w.x, w.y};
+    };
+    Collider2D* hit = overlapPoint(worldAt(screenPoint));
+    if (!hit || hit != overlapPoint(worldAt(beganAt))) return;
+    Node* n = hit->node();
+    for (std::size_t i = 0; i < n->components().size(); ++i) n->components()[i]->onTapReleased();
+}
+
+namespace {
+
+/// Whether a screen point is inside a button's rectangle, and how high the button sits.
+bool buttonContains(const UiButton& b, Vec2 screen, const Engine& e, Camera* cam) {
+    const Node* canvasNode = nullptr;
+    Affine toScreen;
+    Affine nodeToSpace;
+    if (canvasOf(b.node(), &canvasNode)) {
+        const float s = std::min(static_cast<float>(e.screenWidth()) / 720.0f, static_cast<float>(e.screenHeight()) / 1280.0f);
+        toScreen = Affine{s, 0, 0, -s, e.screenWidth() / 2.0f, e.screenHeight() / 2.0f, 0};
+        nodeToSpace = matrixBelow(b.node(), canvasNode);
+    } else {
+        if (!cam) return false;
+        toScreen = cam->worldToScreenMatrix(e.screenWidth(), e.screenHeight());
+        nodeToSpace = b.node()->worldMatrix();
+    }
+    const Vec3 local = (toScreen * nodeToSpace).inverse().apply({screen.x, screen.y, 0});
+    const Vec2 size = b.hitSize();
+    return std::fabs(local.x) <= size.x / 2 && std::fabs(local.y) <= size.y / 2;
+}
+
+}  // namespace
+
+void Engine::clickButtonAt(Vec2 screenPoint, Vec2 beganAt) {
+    UiButton* top = nullptr;
+    bool topOnCanvas = false;
+    Camera* cam = mainCamera();
+    for (Node* r : roots())
+        walk(r, [&](Node* n) {
+            if (!n->activeInHierarchy()) return;
+            auto* b = n->get<UiButton>();
+            if (!b || !b->enabled()) return;
+            if (!buttonContains(*b, screenPoint, *this, cam) || !buttonContains(*b, beganAt, *this, cam)) return;
+            const Node* canvasNode = nullptr;
+            const bool onCanvas = canvasOf(n, &canvasNode) != nullptr;
+            if (!top || onCanvas || !topOnCanvas) {  // canvases lie over the world; later over earlier
+                top = b;
+                topOnCanvas = onCanvas;
+            }
+        });
+    if (top) top->press();
+}
+
+bool Engine::pressButton(Node* node) {
+    auto* b = node ? node->get<UiButton>() : nullptr;
+    return b && b->press();
+}
+
+void Engine::runStarts() {
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->start();
+    }
+    std::erase_if(startQueue_, [](Component* c) { return !c || c->started_ || !c->enabledNotified_; });
+}
+
+void Engine::runUpdates() {
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (c->started_ && c->isActiveAndEnabled() && !c->node_->destroyPending_) c->update();
+    }
+}
+
+void Engine::advanceAnimators(float delta) {
+    for (std::size_t i = 0; i < animators_.size(); ++i) {
+        auto* a = static_cast<Animator*>(animators_[i]);
+        if (a->isActiveAndEnabled()) a->advance(delta);
+    }
+}
+
+void Engine::post(std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void Engine::runPosted() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(postedMutex_);
+        work.swap(posted_);
+    }
+    for (auto& w : work) w();
+}
+
+double Engine::timeToNextEvent() const {
+    if (timeScale_ <= 0) return std::numeric_limits<double>::max();
+    double next = scheduler_.timeToNextDue();
+    const_cast<Engine*>(this)->refreshLists();
+    for (Component* c : animators_)
+        if (c->isActiveAndEnabled()) next = std::min(next, static_cast<Animator*>(c)->timeToNextEvent());
+    return next / timeScale_;
+}
+
+// ---------------------------------------------------------------- queries and services
+
+Collider2D* Engine::overlapPoint(Vec2 world) const {
+    const_cast<Engine*>(this)->refreshLists();
+    Collider2D* hit = nullptr;
+    for (Component* c : colliders_)
+        if (c->isActiveAndEnabled() && static_cast<Collider2D*>(c)->contains(world)) hit = static_cast<Collider2D*>(c);
+    return hit;
+}
+
+Camera* Engine::mainCamera() const {
+    const_cast<Engine*>(this)->refreshLists();
+    for (Component* c : cameras_)
+        if (c->isActiveAndEnabled()) return static_cast<Camera*>(c);
+    return nullptr;
+}
+
+void Engine::setScreenSize(int width, int height) {
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+}
+
+void Engine::recordRequest(json request) {
+    if (!recordRequests_) return;
+    if (requests_.size() >= 10000) requests_.erase(requests_.begin());
+    requests_.push_back(std::move(request));
+}
+
+json Engine::takeRequests() { return std::exchange(requests_, json::array()); }
+
+void Engine::requestQuit() {
+    quitRequested_ = true;
+    recordRequest({{"quit", true}});
+}
+
+void Engine::buildDrawList(DrawList& out) {
+    refreshLists();
+    out.items.clear();
+    out.screenWidth = screenWidth_;
+    out.screenHeight = screenHeight_;
+    Camera* cam = mainCamera();
+    const Camera::Viewport vp = cam ? cam->viewport(screenWidth_, screenHeight_)
+                                    : Camera::Viewport{0, 0, float(screenWidth_), float(screenHeight_)};
+    out.viewportX = vp.x, out.viewportY = vp.y, out.viewportW = vp.w, out.viewportH = vp.h;
+    out.background = cam ? cam->background : Color{0, 0, 0, 1};
+    const Affine worldToScreen = cam ? cam->worldToScreenMatrix(screenWidth_, screenHeight_) : Affine{};
+    const float canvasScale = std::min(vp.w / 720.0f, vp.h / 1280.0f);
+    const Affine canvasToScreen{canvasScale, 0, 0, -canvasScale, vp.x + vp.w / 2, vp.y + vp.h / 2, 0};
+    int sequence = 0;
+    for (Component* c : renderables_) {
+        if (!c->isActiveAndEnabled()) continue;
+        DrawContext ctx;
+        ctx.list = &out;
+        ctx.sequence = &sequence;
+        const Node* canvasNode = nullptr;
+        if (const Canvas* canvas = canvasOf(c->node(), &canvasNode)) {
+            ctx.spaceToScreen = canvasToScreen;
+            ctx.pixelsPerUnit = canvasScale;
+            ctx.nodeToSpace = matrixBelow(c->node(), canvasNode);
+            ctx.layer = 1 + canvas->order;
+        } else {
+            if (!cam) continue;
+            ctx.spaceToScreen = worldToScreen;
+            ctx.pixelsPerUnit = vp.h / (2 * cam->orthographicSize);
+            ctx.nodeToSpace = c->node()->worldMatrix();
+        }
+        dynamic_cast<Drawable*>(c)->draw(ctx);
+    }
+    std::stable_sort(out.items.begin(), out.items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    for (Component* c : std::vector<Component*>(guis_))
+        if (c->isActiveAndEnabled()) c->onGui();
+    out.items.insert(out.items.end(), std::make_move_iterator(guiItems_.begin()), std::make_move_iterator(guiItems_.end()));
+    guiItems_.clear();
+}
+
+void Engine::addGuiItem(DrawItem item) { guiItems_.push_back(std::move(item)); }
+
+// ---------------------------------------------------------------- static facades
+
+const std::vector<Touch>& Input::touches() { return Engine::current().input().touches; }
+bool Input::backKeyDown() { return Engine::current().input().backDown; }
+bool Input::backKeyUp() { return Engine::current().input().backUp; }
+
+float Time::deltaTime() { return Engine::current().deltaTime(); }
+float Time::unscaledDeltaTime() { return Engine::current().unscaledDeltaTime(); }
+float Time::timeScale() { return Engine::current().timeScale(); }
+void Time::setTimeScale(float scale) { Engine::current().setTimeScale(scale); }
+double Time::time() { return Engine::current().time(); }
+double Time::unscaledTime() { return Engine::current().unscaledTime(); }
+std::int64_t Time::frameCount() { return Engine::current().frameCount(); }
+
+int Application::targetFrameRate() { return Engine::current().targetFrameRate; }
+void Application::setTargetFrameRate(int fps) { Engine::current().targetFrameRate = fps; }
+int Application::sleepTimeout() { return Engine::current().sleepTimeout; }
+void Application::setSleepTimeout(int value) { Engine::current().sleepTimeout = value; }
+void Application::openUrl(const std::string& url) {
+    Engine& e = Engine::current();
+    e.recordRequest({{"url", url}});
+    if (e.urlOpener) e.urlOpener(url);
+}
+void Application::quit() { Engine::current().requestQuit(); }
+
+}  // namespace platform

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Json.h"
+#include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Scheduler.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+class Node;
+class Component;
+class Camera;
+class Collider2D;
+class PrefStore;
+class AudioOut;
+class SceneLoader;
+
+/// A scene load in progress; `isDone` turns true once the new scene is in place.
+struct AsyncLoad {
+    int sceneIndex = 0;
+    bool isDone = false;
+};
+
+/// The running engine: loaded scenes, the frame, time, input and the services behaviours use.
+/// Behaviours reach it through Engine::current() or the static facades (Time, Input, Screen, ...).
+class Engine {
+public:
+    struct Options {
+        std::vector<std::filesystem::path> assetRoots;
+        std::filesystem::path sceneDir;
+        std::filesystem::path prefsDir;
+        int screenWidth = 720;
+        int screenHeight = 1280;
+    };
+
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine behaviours run in (the most recently created one).
+    static Engine& current();
+    static bool exists();
+
+    // --- scenes ---
+    /// Replaces the current scene now (nodes kept across loads stay). Throws DataError when the
+    /// scene does not exist or its file is bad.
+    void loadScene(int index);
+    /// Replaces the current scene between frames (what a scene load in the game does).
+    void requestSceneLoad(int index);
+    std::shared_ptr<AsyncLoad> loadSceneAsync(int index);
+    int currentSceneIndex() const;
+    bool hasScene(int index) const;
+    std::vector<int> sceneIndices() const;
+    Scene* currentScene() const { return current_.get(); }
+    Scene& keptScene() const { return *kept_; }
+    /// Keeps a root node across scene loads.
+    void keep(Node* node);
+
+    // --- nodes ---
+    Node* createNode(std::string name, Node* parent = nullptr);
+    /// Copies a subtree (components and all); references inside it point at the copy.
+    Node* instantiate(const Node& original, Node* parent = nullptr);
+    /// Destroys a node at the end of the frame, or after `delay` seconds of scaled time.
+    void destroy(Node* node, float delay = 0);
+    /// First active node of that name, depth-first, current scene first, then kept nodes.
+    Node* find(std::string_view name) const;
+    /// The same, active or not.
+    Node* findAny(std::string_view name) const;
+    /// A path of names from a root ("Canvas/Panel/Ok", "name[k]" for the k-th sibling of a name),
+    /// or a bare name searched depth-first. Null when nothing matches.
+    Node* resolvePath(std::string_view path) const;
+    /// Every root, current scene first, then kept nodes.
+    std::vector<Node*> roots() const;
+
+    // --- the frame ---
+    void setInput(InputFrame frame) { nextInput_ = std::move(frame); }
+    const InputFrame& input() const { return input_; }
+    /// The platform reports the app paused or resumed; delivered in the next frame.
+    void reportAppPaused(bool paused);
+    /// Runs one frame of `unscaledDelta` seconds (see docs/architecture.md for the order).
+    void step(float unscaledDelta);
+    /// Unscaled seconds until the next delayed call, routine or animation event is due.
+    double timeToNextEvent() const;
+
+    // --- time ---
+    float deltaTime() const { return delta_; }
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    double time() const { return scheduler_.now(); }
+    double unscaledTime() const { return unscaledTime_; }
+    std::int64_t frameCount() const { return frame_; }
+    int targetFrameRate = -1;
+    int sleepTimeout = -2;
+
+    // --- services ---
+    Assets& assets() { return *assets_; }
+    PrefStore& prefs() { return *prefs_; }
+    Scheduler& scheduler() { return scheduler_; }
+    /// The collider under a world point: the latest in scene order among the enabled ones.
+    Collider2D* overlapPoint(Vec2 world) const;
+    /// The first enabled camera of an active node, or null.
+    Camera* mainCamera() const;
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int width, int height);
+    void setAudio(AudioOut* audio) { audio_ = audio; }
+    AudioOut& audio() { return *audio_; }
+    /// Platform requests (URLs, quit, sounds, notifications, ads) for the drive protocol.
+    void recordRequest(json request);
+    json takeRequests();
+    void setRecordRequests(bool record) { recordRequests_ = record; }
+    bool recordsRequests() const { return recordRequests_; }
+    bool quitRequested() const { return quitRequested_; }
+    void requestQuit();
+    /// Work handed over from other threads; runs on the main thread in the next frame.
+    void post(std::function<void()> work);
+    /// Everything to draw this frame, immediate-mode labels included.
+    void buildDrawList(DrawList& out);
+    /// Immediate-mode labels drawn during onGui land here, above everything else.
+    void addGuiItem(DrawItem item);
+    /// Opens a URL on the platform (the window sets it; headless records only).
+    std::function<void(const std::string&)> urlOpener;
+    /// Presses a UI button the way a click does; false when it is not interactable.
+    bool pressButton(Node* node);
+
+    // --- used by nodes and components ---
+    void markStructureChanged() { structureDirty_ = true; }
+    void componentActivated(Component* c);
+    void componentDeactivated(Component* c);
+    SceneLoader& loader() { return *loader_; }
+
+private:
+    void refreshLists();
+    void deliverInput();
+    void deliverTapRelease(Vec2 screenPoint, Vec2 beganAt);
+    void clickButtonAt(Vec2 screenPoint, Vec2 beganAt);
+    void runStarts();
+    void runUpdates();
+    void advanceAnimators(float delta);
+    void runPosted();
+    void flushDestroyed();
+    void performPendingLoad();
+    void replaceCurrentScene(int index);
+    void destroyNow(Node* node);
+    void activateTree(Node* node);
+
+    Options options_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<SceneLoader> loader_;
+    std::unique_ptr<AudioOut> nullAudio_;
+    AudioOut* audio_ = nullptr;
+    Scheduler scheduler_;
+    std::unique_ptr<Scene> current_;
+    std::unique_ptr<Scene> kept_;
+
+    InputFrame input_, nextInput_;
+    std::map<int, Vec2> touchStarts_;
+    std::vector<bool> pauseReports_;
+    float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+    double unscaledTime_ = 0;
+    std::int64_t frame_ = 0;
+    int screenWidth_, screenHeight_;
+
+    bool structureDirty_ = true;
+    std::vector<Component*> updaters_, animators_, colliders_, cameras_, guis_, renderables_, pausables_;
+    std::vector<Component*> startQueue_;
+    std::vector<NodeRef> destroyQueue_;
+
+    int pendingLoad_ = -1;
+    std::shared_ptr<AsyncLoad> pendingAsync_;
+
+    bool recordRequests_ = true;
+    bool quitRequested_ = false;
+    json requests_ = json::array();
+
+    std::vector<DrawItem> guiItems_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Json.h"
+#include "platform/core/Registry.h"
+
+namespace platform {
+
+class Engine;
+class Node;
+
+/// Reads scene files into checked prototypes (once per file) and copies them into live scenes.
+class SceneLoader {
+public:
+    SceneLoader(Engine& engine, std::filesystem::path sceneDir);
+    ~SceneLoader();
+
+    std::vector<int> indices() const;
+    bool has(int index) const { return files_.count(index) != 0; }
+    /// Fresh copies of the scene's root nodes, not yet part of any scene. Throws DataError that
+    /// names the file, the node and the field when the file is bad.
+    std::vector<std::unique_ptr<Node>> instantiate(int index, std::string& sceneName);
+
+    /// A deep copy of a subtree; references into the copied subtree point at the copy.
+    static std::unique_ptr<Node> copyTree(const Node& original, Engine& engine);
+
+private:
+    struct Prototype;
+    const Prototype& prototype(int index);
+    std::unique_ptr<Prototype> parse(const std::filesystem::path& file);
+
+    Engine& engine_;
+    std::map<int, std::filesystem::path> files_;
+    std::map<int, std::unique_ptr<Prototype>> cache_;
+};
+
+}  // namespace platform

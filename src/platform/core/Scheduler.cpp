@@ -1,0 +1,110 @@
+#include "platform/core/Scheduler.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+
+namespace platform {
+namespace {
+// Fast-forwarding the clock lands exactly on a due time only up to rounding.
+constexpr double kDueSlack = 1e-9;
+}  // namespace
+
+Scheduler::~Scheduler() {
+    for (auto& r : routines_) r.handle.destroy();
+}
+
+void Scheduler::invoke(Component* target, std::string method, float delay, float repeat) {
+    calls_.push_back(Call{target->node()->ref(), target, std::move(method), now_ + std::max(0.0f, delay), repeat,
+                          nextOrder_++});
+}
+
+void Scheduler::destroyLater(NodeRef node, float delay) {
+    calls_.push_back(Call{std::move(node), nullptr, {}, now_ + std::max(0.0f, delay), -1, nextOrder_++});
+}
+
+void Scheduler::start(Component* owner, Routine routine) {
+    Running r{owner->node()->ref(), owner, routine.release(), now_, frame_};
+    if (resumeOnce(r)) routines_.push_back(r);
+}
+
+bool Scheduler::resumeOnce(Running& r) {
+    r.handle.resume();
+    if (r.handle.promise().done) {
+        r.handle.destroy();
+        return false;
+    }
+    r.resumeAt = now_ + r.handle.promise().waitSeconds;
+    r.startedFrame = frame_;
+    return true;
+}
+
+void Scheduler::forget(const Component* owner) {
+    std::erase_if(calls_, [owner](const Call& c) { return c.target == owner; });
+    std::erase_if(routines_, [owner](Running& r) {
+        if (r.owner != owner) return false;
+        r.handle.destroy();
+        return true;
+    });
+}
+
+void Scheduler::advance(double scaledDelta, std::int64_t frame) {
+    now_ += scaledDelta;
+    frame_ = frame;
+    fireDueCalls(frame);
+    resumeDueRoutines(frame);
+}
+
+void Scheduler::fireDueCalls(std::int64_t /*frame*/) {
+    const std::uint64_t newest = nextOrder_;  // calls made while firing wait for the next advance
+    for (;;) {
+        auto due = calls_.end();
+        for (auto it = calls_.begin(); it != calls_.end(); ++it) {
+            if (it->order >= newest || it->due > now_ + kDueSlack) continue;
+            if (due == calls_.end() || it->due < due->due || (it->due == due->due && it->order < due->order)) due = it;
+        }
+        if (due == calls_.end()) return;
+        Call call = *due;
+        if (call.repeat > 0) {
+            due->due += call.repeat;
+            due->order = nextOrder_++;
+        } else {
+            calls_.erase(due);
+        }
+        Node* node = call.node.get();
+        if (!node) continue;
+        if (!call.target) {
+            node->engine().destroy(node);
+        } else if (!call.target->callMethod(call.method)) {
+            Log::line("Delayed call to unknown method " + call.method + " on " + node->path());
+        }
+    }
+}
+
+void Scheduler::resumeDueRoutines(std::int64_t frame) {
+    const std::size_t count = routines_.size();
+    std::vector<std::size_t> finished;
+    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+        Running& r = routines_[i];
+        if (r.startedFrame >= frame || r.resumeAt > now_ + kDueSlack) continue;
+        if (!r.node) continue;  // its node is gone; forget() removes it
+        Running copy = r;  // resuming may start new routines and move the vector
+        const bool alive = resumeOnce(copy);
+        routines_[i] = copy;
+        if (!alive) finished.push_back(i);
+    }
+    for (auto it = finished.rbegin(); it != finished.rend(); ++it) routines_.erase(routines_.begin() + static_cast<long>(*it));
+}
+
+double Scheduler::timeToNextDue() const {
+    double next = std::numeric_limits<double>::max();
+    for (const auto& c : calls_) next = std::min(next, c.due - now_);
+    for (const auto& r : routines_) next = std::min(next, r.resumeAt - now_);
+    return std::max(0.0, next);
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/NodeRef.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class Component;
+
+/// Delayed calls by method name, timed destruction and stepped routines, all in scaled time.
+/// Entries belong to a component and die with it; a call whose target has gone is skipped.
+class Scheduler {
+public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    /// Calls `method` on `target` after `delay` seconds, then every `repeat` seconds when repeat > 0.
+    void invoke(Component* target, std::string method, float delay, float repeat = -1);
+    /// Destroys `node` after `delay` seconds.
+    void destroyLater(NodeRef node, float delay);
+    /// Runs the routine now up to its first wait, then resumes it when that wait is over.
+    void start(Component* owner, Routine routine);
+    /// Drops every entry owned by `owner` (it is being destroyed).
+    void forget(const Component* owner);
+
+    /// Moves the clock on and runs what is due: delayed calls first (in due order), then routines.
+    /// Entries added while this runs wait at least until the next advance.
+    void advance(double scaledDelta, std::int64_t frame);
+    /// Scaled seconds until the next entry is due (0 for a routine waiting for the next frame);
+    /// a large number when nothing is pending.
+    double timeToNextDue() const;
+    double now() const { return now_; }
+    std::size_t pendingCalls() const { return calls_.size(); }
+
+private:
+    struct Call {
+        NodeRef node;
+        Component* target = nullptr;  // null for a timed destruction
+        std::string method;
+        double due = 0;
+        float repeat = -1;
+        std::uint64_t order = 0;
+    };
+    struct Running {
+        NodeRef node;
+        Component* owner = nullptr;
+        Routine::Handle handle;
+        double resumeAt = 0;
+        std::int64_t startedFrame = 0;
+    };
+    void fireDueCalls(std::int64_t frame);
+    void resumeDueRoutines(std::int64_t frame);
+    bool resumeOnce(Running& r);  // false when the routine has finished
+
+    std::vector<Call> calls_;
+    std::vector<Running> routines_;
+    double now_ = 0;
+    std::uint64_t nextOrder_ = 0;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace platform
