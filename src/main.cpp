@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <random>
 
+#include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/DataError.h"
@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/drive/DriveSession.h"
+#include "platform/drive/DriveStartup.h"
 
 namespace {
 
@@ -28,43 +29,16 @@ struct Options {
     std::string prefs;
     std::optional<std::uint64_t> seed;
     std::string seats;
+    int simulate = 0;
+    bool json = false;
+    bool checkSteps = false;
 };
 
-bool parseScreen(const std::string& text, int& w, int& h) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    try {
-        std::size_t used = 0;
-        w = std::stoi(text.substr(0, x), &used);
-        if (used != x) return false;
-        h = std::stoi(text.substr(x + 1), &used);
-        if (used != text.size() - x - 1) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
-}
-
-/// A fresh folder so that a headless run never touches the player's own preferences.
-std::filesystem::path temporaryPrefsFolder() {
-    std::random_device rd;
-    const auto dir = std::filesystem::temp_directory_path() / ("dicetable-prefs-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-platform::Engine::Options engineOptions(const Options& o, bool headless) {
-    platform::Engine::Options e;
-    e.assetRoots = {DT_SOURCE_ASSETS, DT_BUILD_ASSETS};
-    e.sceneDir = o.scenes.empty() ? std::filesystem::path(DT_SOURCE_ASSETS) / "scenes" : std::filesystem::path(o.scenes);
-    if (!o.prefs.empty())
-        e.prefsDir = o.prefs;
-    else if (!headless && !platform::sdl::userDataFolder().empty())
-        e.prefsDir = platform::sdl::userDataFolder();
-    else
-        e.prefsDir = temporaryPrefsFolder();
-    if (!o.screen.empty()) parseScreen(o.screen, e.screenWidth, e.screenHeight);
-    return e;
+/// The preference folder asked for; empty means a fresh temporary one (always so for headless runs,
+/// which must never touch the player's own preferences).
+std::filesystem::path chosenPrefsFolder(const Options& o, bool headless) {
+    if (!o.prefs.empty()) return o.prefs;
+    return headless ? std::filesystem::path() : std::filesystem::path(platform::sdl::userDataFolder());
 }
 
 int runScreenshot(platform::Engine& engine, const Options& o) {
@@ -76,6 +50,20 @@ int runScreenshot(platform::Engine& engine, const Options& o) {
         return 1;
     }
     return 0;
+}
+
+int runSimulate(platform::Engine& engine, const Options& o) {
+    if (!o.seats.empty()) {
+        if (std::string error = game::applySeats(o.seats); !error.empty()) {
+            std::cerr << "dicetable: --seats: " << error << "\n";
+            return 2;
+        }
+    }
+    // Thousands of matches log millions of lines that nobody reads.
+    platform::Log::setEchoToStderr(false);
+    platform::Log::setCaptureLimit(40);  // kept for the report of a violation
+    engine.setRecordRequests(false);
+    return game::runSimulation(engine, o.simulate, o.seed.value_or(1), o.seats, o.json, o.checkSteps, std::cout);
 }
 
 int runWindowed(platform::Engine& engine, const Options& o) {
@@ -104,23 +92,28 @@ int main(int argc, char** argv) {
     app.add_option("--prefs", o.prefs, "Folder of the preference store");
     app.add_option("--seed", o.seed, "Seed of the random source");
     app.add_option("--seats", o.seats, "Seat states, e.g. red=user,blue=cpu,yellow=none,green=user");
+    app.add_option("--simulate", o.simulate, "Play N whole matches headless as fast as possible, checking the rules")
+        ->check(CLI::Range(1, 100000000));
+    app.add_flag("--json", o.json, "With --simulate: one JSON object per match and one for the totals");
+    app.add_flag("--check-steps", o.checkSteps, "With --simulate: replay each match at 1/60 s steps and compare");
     CLI11_PARSE(app, argc, argv);
 
-    int w = 0, h = 0;
-    if (!o.screen.empty() && !parseScreen(o.screen, w, h)) {
+    int w = 720, h = 1280;
+    if (!o.screen.empty() && !platform::parseScreenSize(o.screen, w, h)) {
         std::cerr << "dicetable: --screen wants WxH with sizes from 16 to 16384, got '" << o.screen << "'\n";
         return 2;
     }
-    if (!o.seats.empty()) {
+    if (!o.seats.empty() && o.simulate == 0) {
         if (std::string error = game::applySeats(o.seats); !error.empty()) {
             std::cerr << "dicetable: --seats: " << error << "\n";
             return 2;
         }
     }
     if (o.seed) platform::Random::seed(*o.seed);
-    const bool headless = o.drive || !o.screenshot.empty();
+    const bool headless = o.drive || !o.screenshot.empty() || o.simulate > 0;
     try {
-        platform::Engine engine(engineOptions(o, headless));
+        const platform::PrefsFolder prefs(chosenPrefsFolder(o, headless));
+        platform::Engine engine(platform::gameEngineOptions(o.scenes, prefs.path(), w, h));
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
             if (o.scene) engine.loadScene(*o.scene);
@@ -128,6 +121,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!o.screenshot.empty()) return runScreenshot(engine, o);
+        if (o.simulate > 0) return runSimulate(engine, o);
         return runWindowed(engine, o);
     } catch (const platform::DataError& e) {
         std::cerr << "dicetable: " << e.what() << "\n";

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/DataError.h"
+#include "platform/core/JsonRead.h"
 #include "platform/core/Registry.h"
 
 namespace platform {
 namespace {
+
+using jsonread::listAt;
+using jsonread::objectAt;
+using jsonread::optional;
 
 const std::pair<const char*, AnimProperty> kProperties[] = {
     {"localPosition", AnimProperty::LocalPosition}, {"localScale", AnimProperty::LocalScale},
@@ -95,6 +100,30 @@ float eased(Ease e, float t) {
     return t;
 }
 
+AnimTrack parseTrack(const json& t, Assets& assets, const std::string& where) {
+    if (!t.is_object()) throw DataError("a track is a JSON object, got " + t.dump());
+    AnimTrack track;
+    track.path = splitPath(optional(t, "path", std::string()));
+    track.property = lookup(kProperties, optional(t, "property", std::string()), "property");
+    track.ease = lookup(kEases, optional(t, "ease", std::string("linear")), "ease");
+    for (const json& k : listAt(t, "keys")) track.keys.push_back(parseKey(k, track.property, assets, where));
+    if (track.keys.empty()) throw DataError("no keys");
+    std::stable_sort(track.keys.begin(), track.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    return track;
+}
+
+AnimState parseState(const std::string& name, const json& s, Assets& assets) {
+    if (!s.is_object()) throw DataError("a state is a JSON object, got " + s.dump());
+    AnimState st;
+    st.name = name;
+    if (s.contains("clip") && !s["clip"].is_null() && !s["clip"].is_string())
+        throw DataError("\"clip\" is a clip name or null, got " + s["clip"].dump());
+    if (s.contains("clip") && s["clip"].is_string()) st.clip = assets.animClip(s["clip"].get<std::string>());
+    st.loop = optional(s, "loop", false);
+    st.next = optional(s, "next", std::string());
+    return st;
+}
+
 bool isStepped(AnimProperty p) {
     return p == AnimProperty::Sprite || p == AnimProperty::SpriteShown || p == AnimProperty::Active;
 }
@@ -105,23 +134,24 @@ AnimClip parseClip(const std::string& name, const json& j, Assets& assets) {
     AnimClip clip;
     clip.name = name;
     if (!j.is_object()) throw DataError("a clip is a JSON object");
-    clip.length = num(j.value("length", json(0)), "length");
-    for (const json& t : j.value("tracks", json::array())) {
-        AnimTrack track;
+    clip.length = optional(j, "length", 0.0f);
+    if (clip.length < 0) throw DataError("\"length\" is 0 or more, got " + std::to_string(clip.length));
+    for (const json& t : listAt(j, "tracks")) {
         const std::string where = "track " + std::to_string(clip.tracks.size());
-        track.path = splitPath(t.value("path", std::string()));
-        track.property = lookup(kProperties, t.value("property", std::string()), "property");
-        track.ease = lookup(kEases, t.value("ease", std::string("linear")), "ease");
-        for (const json& k : t.value("keys", json::array())) track.keys.push_back(parseKey(k, track.property, assets, where));
-        if (track.keys.empty()) throw DataError(where + ": no keys");
-        std::stable_sort(track.keys.begin(), track.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
-        clip.tracks.push_back(std::move(track));
+        try {
+            clip.tracks.push_back(parseTrack(t, assets, where));
+        } catch (const DataError& e) {
+            throw DataError(where + ": " + e.what());
+        }
     }
-    for (const json& e : j.value("events", json::array())) {
+    for (const json& e : listAt(j, "events")) {
+        if (!e.is_object()) throw DataError("an event is a JSON object, got " + e.dump());
         AnimEvent ev;
-        ev.time = num(e.value("time", json(0)), "event time");
-        ev.method = e.value("method", std::string());
+        ev.time = optional(e, "time", 0.0f);
+        ev.method = optional(e, "method", std::string());
         if (ev.method.empty()) throw DataError("event without a method");
+        if (ev.time < 0 || ev.time > clip.length)
+            throw DataError("event " + ev.method + " at " + std::to_string(ev.time) + " s lies outside the clip");
         ev.arg = e.value("arg", json());
         clip.events.push_back(std::move(ev));
     }
@@ -133,21 +163,19 @@ AnimController parseController(const std::string& name, const json& j, Assets& a
     AnimController c;
     c.name = name;
     if (!j.is_object() || !j.contains("states")) throw DataError("a controller needs \"states\"");
-    for (const auto& [stateName, s] : j["states"].items()) {
-        AnimState st;
-        st.name = stateName;
-        const json clip = s.value("clip", json());
-        if (clip.is_string()) st.clip = assets.animClip(clip.get<std::string>());
-        st.loop = s.value("loop", false);
-        st.next = s.value("next", std::string());
-        c.states[stateName] = st;
+    for (const auto& [stateName, s] : objectAt(j, "states").items()) {
+        try {
+            c.states[stateName] = parseState(stateName, s, assets);
+        } catch (const DataError& e) {
+            throw DataError("state '" + stateName + "': " + e.what());
+        }
     }
     for (const auto& [_, st] : c.states)
         if (!st.next.empty() && !c.states.count(st.next))
             throw DataError("state '" + st.name + "' goes to unknown state '" + st.next + "'");
-    c.entry = j.value("entry", c.states.empty() ? std::string() : c.states.begin()->first);
+    c.entry = optional(j, "entry", c.states.empty() ? std::string() : c.states.begin()->first);
     if (!c.states.count(c.entry)) throw DataError("unknown entry state '" + c.entry + "'");
-    for (const auto& [trigger, target] : j.value("triggers", json::object()).items()) {
+    for (const auto& [trigger, target] : objectAt(j, "triggers").items()) {
         if (!target.is_string() || !c.states.count(target.get<std::string>()))
             throw DataError("trigger '" + trigger + "' leads to no state");
         c.triggers[trigger] = target.get<std::string>();

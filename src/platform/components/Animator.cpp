@@ -1,5 +1,6 @@
 #include "platform/components/Animator.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/components/SpriteRenderer.h"
@@ -8,6 +9,10 @@
 
 namespace platform {
 namespace {
+
+// Clip times are floats: a clock fast-forwarded by timeToNextEvent() lands on an event's time only
+// up to float rounding, so times this close count as reached.
+constexpr float kTimeSlack = 0;
 
 Node* descend(Node* from, const std::vector<std::string>& path) {
     for (const auto& name : path) {
@@ -68,6 +73,7 @@ void Animator::awake() {
 void Animator::setController(ControllerRef c) {
     controller = c;
     state_ = nullptr;
+    ++entries_;
     if (controller) enter(controller->entry);
 }
 
@@ -85,6 +91,7 @@ void Animator::enter(const std::string& stateName) {
     auto it = controller->states.find(stateName);
     if (it == controller->states.end()) return;
     state_ = &it->second;
+    ++entries_;
     time_ = 0;
     lastEventTime_ = -1;
     holding_ = false;
@@ -104,53 +111,52 @@ void Animator::apply(float t) {
         if (Node* n = targets_[i].get()) applyKey(*n, clip->tracks[i].property, sampleTrack(clip->tracks[i], t));
 }
 
-void Animator::fireEvents(float from, float to) {
-    for (const auto& e : state_->clip->events) {
-        if (e.time > from && e.time <= to) {
-            node()->sendMessage(e.method, eventArg(e.arg));
-            if (!state_ || state_->clip == nullptr) return;  // an event moved the animator on
-        }
+bool Animator::fireEvents(const AnimClip& clip, float from, float to) {
+    const std::uint64_t entered = entries_;
+    for (const auto& e : clip.events) {
+        if (e.time <= from + kTimeSlack || e.time > to + kTimeSlack) continue;
+        node()->sendMessage(e.method, eventArg(e.arg));
+        if (entries_ != entered) return false;  // the rest of this clip's pass is not played
     }
+    return true;
 }
 
 void Animator::advance(float delta) {
     if (!state_ || !state_->clip || holding_) return;
-    const AnimState* playing = state_;
-    const AnimClip& clip = *playing->clip;
+    const AnimClip& clip = *state_->clip;
     float t = time_ + delta * speed;
-    if (playing->loop && clip.length > 0) {
-        while (t > clip.length) {
-            fireEvents(lastEventTime_, clip.length);
-            if (state_ != playing) return;
-            t -= clip.length;
+    if (state_->loop && clip.length > kTimeSlack) {
+        while (t >= clip.length - kTimeSlack) {  // the clip's end is the start of its next cycle
+            if (!fireEvents(clip, lastEventTime_, clip.length)) return;
+            t = std::max(0.0f, t - clip.length);
             lastEventTime_ = -1;
         }
         time_ = t;
         apply(t);
-        fireEvents(lastEventTime_, t);
-        lastEventTime_ = t;
+        if (fireEvents(clip, lastEventTime_, t)) lastEventTime_ = t;
         return;
     }
-    const bool ended = t >= clip.length;
+    const bool ended = t >= clip.length - kTimeSlack;
     time_ = ended ? clip.length : t;
     apply(time_);
-    fireEvents(lastEventTime_, time_);
-    if (state_ != playing) return;  // an event fired a trigger
+    if (!fireEvents(clip, lastEventTime_, time_)) return;
     lastEventTime_ = time_;
     if (!ended) return;
-    if (!playing->next.empty())
-        enter(playing->next);
+    if (!state_->next.empty())
+        enter(state_->next);
     else
         holding_ = true;
 }
 
 double Animator::timeToNextEvent() const {
-    if (!state_ || !state_->clip || holding_ || speed <= 0) return std::numeric_limits<double>::max();
+    constexpr double never = std::numeric_limits<double>::max();
+    if (!state_ || !state_->clip || holding_ || speed <= 0) return never;
     const AnimClip& clip = *state_->clip;
     for (const auto& e : clip.events)
-        if (e.time > lastEventTime_) return std::max(0.0f, e.time - time_) / speed;
-    if (state_->loop) return std::numeric_limits<double>::max();  // a loop without events changes nothing
-    return std::max(0.0f, clip.length - time_) / speed;
+        if (e.time > lastEventTime_ + kTimeSlack) return std::max(0.0f, e.time - time_) / speed;
+    if (!state_->loop || clip.length <= kTimeSlack) return std::max(0.0f, clip.length - time_) / speed;  // its end
+    if (clip.events.empty()) return never;  // a loop without events changes nothing
+    return (clip.length - time_ + clip.events.front().time) / speed;  // the first event of the next cycle
 }
 
 DT_REGISTER_CLASS(Animator);

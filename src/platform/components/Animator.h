@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ class Animator : public Component {
 public:
     ControllerRef controller = nullptr;
     float speed = 1;
+
+    Animator() = default;
+    /// A copy (Engine::instantiate) carries the fields, not the place in a clip: it starts in the
+    /// entry state and animates the nodes below itself.
+    Animator(const Animator& other) : Component(other), controller(other.controller), speed(other.speed) {}
+    Animator& operator=(const Animator&) = delete;
 
     static void describe(Describer<Animator>& d);
     void awake() override;
@@ -33,8 +40,10 @@ public:
 private:
     void enter(const std::string& state);
     void apply(float t);
-    void fireEvents(float from, float to);
+    /// Fires the events in (from, to]; false when one of them moved the animator to a state.
+    bool fireEvents(const AnimClip& clip, float from, float to);
     const AnimState* state_ = nullptr;
+    std::uint64_t entries_ = 0;  // states entered so far: tells when an event has moved us on
     float time_ = 0;
     float lastEventTime_ = -1;  // events at the clip's time 0 fire on the first step
     bool holding_ = false;      // a one-shot clip has ended with nowhere to go

@@ -15,6 +15,13 @@ public:
     bool playOnAwake = false;
     float volume = 1;
 
+    AudioSource() = default;
+    /// A copy (Engine::instantiate) carries the fields, not the original's playing voice.
+    AudioSource(const AudioSource& other)
+        : Component(other), clip(other.clip), loop(other.loop), mute(other.mute), playOnAwake(other.playOnAwake),
+          volume(other.volume) {}
+    AudioSource& operator=(const AudioSource&) = delete;
+
     static void describe(Describer<AudioSource>& d);
     void onEnable() override;
     void onDisable() override;

@@ -14,7 +14,9 @@ void Collider2D::describe(Describer<Collider2D>& d) {
 }
 
 bool Collider2D::contains(Vec2 world) const {
-    const Vec3 local = node()->worldMatrix().inverse().apply({world.x, world.y, 0});
+    const Affine toWorld = node()->worldMatrix();
+    if (toWorld.determinant() == 0) return false;  // scaled to nothing: it covers nothing
+    const Vec3 local = toWorld.inverse().apply({world.x, world.y, 0});
     const float dx = local.x - offset.x, dy = local.y - offset.y;
     if (shape == ColliderShape::Circle) return dx * dx + dy * dy <= radius * radius;
     return std::fabs(dx) <= size.x / 2 && std::fabs(dy) <= size.y / 2;

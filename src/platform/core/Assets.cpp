@@ -116,6 +116,8 @@ const AnimClip* Assets::animClip(const std::string& name) {
         return (animClips_[name] = std::move(clip)).get();
     } catch (const DataError& e) {
         throw DataError(file.string() + ": " + e.what());
+    } catch (const json::exception& e) {  // a value of a type the parser did not check for
+        throw DataError(file.string() + ": " + e.what());
     }
 }
 
@@ -128,6 +130,8 @@ const AnimController* Assets::controller(const std::string& name) {
         auto c = std::make_unique<AnimController>(parseController(name, readJson(file), *this));
         return (controllers_[name] = std::move(c)).get();
     } catch (const DataError& e) {
+        throw DataError(file.string() + ": " + e.what());
+    } catch (const json::exception& e) {
         throw DataError(file.string() + ": " + e.what());
     }
 }

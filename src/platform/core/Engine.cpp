@@ -37,21 +37,6 @@ Node* depthFirst(Node* n, std::string_view name, bool activeOnly) {
     return nullptr;
 }
 
-bool parseSegment(std::string_view seg, std::string_view& name, int& index) {
-    index = 0;
-    name = seg;
-    const auto open = seg.find('[');
-    if (open == std::string_view::npos) return true;
-    if (seg.size() < open + 3 || seg.back() != ']') return false;
-    name = seg.substr(0, open);
-    index = 0;
-    for (char ch : seg.substr(open + 1, seg.size() - open - 2)) {
-        if (ch < '0' || ch > '9' || index > 100000) return false;
-        index = index * 10 + (ch - '0');
-    }
-    return true;
-}
-
 /// Canvas above a node, if any (its subtree is laid out in reference pixels).
 const Canvas* canvasOf(const Node* n, const Node** canvasNode) {
     for (const Node* p = n; p; p = p->parent()) {
@@ -62,6 +47,20 @@ const Canvas* canvasOf(const Node* n, const Node** canvasNode) {
     }
     return nullptr;
 }
+
+/// Marks a stretch in which behaviours are called (a frame, a scene's creation or end), putting
+/// back the mark before it on the way out.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : busy_(busy), before_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = before_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& busy_;
+    bool before_;
+};
 
 Affine matrixBelow(const Node* n, const Node* ancestor) {
     Affine m = n->localMatrix();
@@ -86,6 +85,7 @@ Engine::Engine(Options options)
 
 Engine::~Engine() {
     // Behaviours hear their scene end before the engine's services go away.
+    const BusyScope busy(busy_);
     for (Node* root : roots()) destroyNow(root);
     if (g_current == this) g_current = nullptr;
 }
@@ -100,18 +100,32 @@ bool Engine::hasScene(int index) const { return loader_->has(index); }
 std::vector<int> Engine::sceneIndices() const { return loader_->indices(); }
 
 void Engine::loadScene(int index) {
-    std::string name;
-    auto roots = loader_->instantiate(index, name);  // throws before anything is torn down
+    if (!busy_) return replaceCurrentScene(index);
+    // Called by a behaviour: tearing the scene down now would free nodes under the caller. Check
+    // the file now, switch between frames.
+    loader_->prepare(index);
+    pendingLoad_ = index;
+}
+
+void Engine::replaceCurrentScene(int index) {
+    auto copy = loader_->instantiate(index);  // throws before anything is torn down
+    const BusyScope busy(busy_);
     if (current_)
-        for (auto it = current_->roots_.rbegin(); it != current_->roots_.rend(); ++it) destroyNow(it->get());
-    current_ = std::make_unique<Scene>(index, name);
-    for (auto& r : roots) {
-        r->setSceneRecursive(current_.get());
-        current_->roots_.push_back(std::move(r));
+        while (!current_->roots_.empty()) destroyNow(current_->roots_.back().get());
+    current_ = std::make_unique<Scene>(index, copy.name);
+    std::vector<NodeRef> fresh;
+    for (std::size_t i = 0; i < copy.roots.size(); ++i) {
+        Node* root = copy.roots[i].get();
+        root->setSceneRecursive(current_.get());
+        current_->roots_.push_back(std::move(copy.roots[i]));
+        if (copy.keep[i]) keep(root);
+        fresh.push_back(root->ref());
     }
     markStructureChanged();
-    // Every node exists before any behaviour hears of its creation.
-    for (std::size_t i = 0; i < current_->roots_.size(); ++i) current_->roots_[i]->propagateActive(true);
+    // Every node exists before any behaviour hears of its creation. A behaviour that keeps its
+    // node in awake moves a root while this runs, so walk a list of our own.
+    for (const NodeRef& root : fresh)
+        if (Node* n = root.get()) n->propagateActive(true);
 }
 
 void Engine::requestSceneLoad(int index) { pendingLoad_ = index; }
@@ -127,7 +141,7 @@ void Engine::performPendingLoad() {
     if (pendingLoad_ < 0) return;
     const int index = std::exchange(pendingLoad_, -1);
     try {
-        loadScene(index);
+        replaceCurrentScene(index);
     } catch (const DataError& e) {
         Log::line(std::string("Scene load failed: ") + e.what());
     }
@@ -193,9 +207,13 @@ void Engine::destroy(Node* node, float delay) {
 void Engine::destroyNow(Node* node) {
     node->destroyPending_ = true;
     node->propagateActive(false);
+    walk(node, [](Node* n) {
+        for (const auto& c : n->components_)
+            if (c->awoken_) c->onDestroy();
+    });
+    // Only now: an onDestroy may still have started a delayed call on another behaviour of the subtree.
     walk(node, [this](Node* n) {
         for (const auto& c : n->components_) {
-            if (c->awoken_) c->onDestroy();
             scheduler_.forget(c.get());
             std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
         }
@@ -231,31 +249,7 @@ Node* Engine::findAny(std::string_view name) const {
     return nullptr;
 }
 
-Node* Engine::resolvePath(std::string_view path) const {
-    if (path.empty()) return nullptr;
-    if (path.find('/') == std::string_view::npos && path.find('[') == std::string_view::npos) return findAny(path);
-    std::vector<Node*> level = roots();
-    Node* at = nullptr;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        std::string_view name;
-        int index = 0;
-        if (!parseSegment(path.substr(start, slash - start), name, index)) return nullptr;
-        at = nullptr;
-        for (Node* n : level)
-            if (n->name() == name && index-- == 0) {
-                at = n;
-                break;
-            }
-        if (!at) return nullptr;
-        level.clear();
-        for (const auto& c : at->children()) level.push_back(c.get());
-        start = slash + 1;
-    }
-    return at;
-}
+Node* Engine::resolvePath(std::string_view path) const { return resolveNodePath(roots(), path); }
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -301,21 +295,23 @@ void Engine::refreshLists() {
 void Engine::reportAppPaused(bool paused) { pauseReports_.push_back(paused); }
 
 void Engine::step(float unscaledDelta) {
+    const BusyScope busy(busy_);
+    performPendingLoad();  // 0. the scene switch asked for during the frame before
     ++frame_;
     unscaledDelta_ = std::max(0.0f, unscaledDelta);
     unscaledTime_ += unscaledDelta_;
     delta_ = unscaledDelta_ * timeScale_;
+    scheduler_.beginFrame(delta_, frame_);  // the one place scaled time moves on
     refreshLists();
 
-    deliverInput();  // 1. platform events
-    runStarts();     // 2. first frames
-    runUpdates();    // 3. every frame
-    scheduler_.advance(delta_, frame_);  // 4. delayed calls, then routines
-    advanceAnimators(delta_);            // 5. animation
-    runPosted();                         // 6. work from other threads
-    // 7. rendering happens when the backend asks for a draw list
-    flushDestroyed();      // 8. deferred destruction,
-    performPendingLoad();  //    then a requested scene switch
+    deliverInput();          // 1. platform events
+    runStarts();             // 2. first frames
+    runUpdates();            // 3. every frame
+    scheduler_.runDue();     // 4. delayed calls, then routines
+    advanceAnimators(delta_);  // 5. animation
+    runPosted();             // 6. work from other threads
+    flushDestroyed();        // 7. deferred destruction
+    // The backend draws between frames (buildDrawList): after the destruction, before the switch.
 }
 
 void Engine::deliverInput() {
@@ -367,7 +363,9 @@ bool buttonContains(const UiButton& b, Vec2 screen, const Engine& e, Camera* cam
         toScreen = cam->worldToScreenMatrix(e.screenWidth(), e.screenHeight());
         nodeToSpace = b.node()->worldMatrix();
     }
-    const Vec3 local = (toScreen * nodeToSpace).inverse().apply({screen.x, screen.y, 0});
+    const Affine nodeToScreen = toScreen * nodeToSpace;
+    if (nodeToScreen.determinant() == 0) return false;  // scaled to nothing: it covers nothing
+    const Vec3 local = nodeToScreen.inverse().apply({screen.x, screen.y, 0});
     const Vec2 size = b.hitSize();
     return std::fabs(local.x) <= size.x / 2 && std::fabs(local.y) <= size.y / 2;
 }
@@ -375,8 +373,10 @@ bool buttonContains(const UiButton& b, Vec2 screen, const Engine& e, Camera* cam
 }  // namespace
 
 void Engine::clickButtonAt(Vec2 screenPoint, Vec2 beganAt) {
+    // The button drawn on top: canvases over the world, a higher canvas order over a lower one,
+    // and within one layer the later in scene order.
     UiButton* top = nullptr;
-    bool topOnCanvas = false;
+    int topLayer = -1;
     Camera* cam = mainCamera();
     for (Node* r : roots())
         walk(r, [&](Node* n) {
@@ -385,10 +385,11 @@ void Engine::clickButtonAt(Vec2 screenPoint, Vec2 beganAt) {
             if (!b || !b->enabled()) return;
             if (!buttonContains(*b, screenPoint, *this, cam) || !buttonContains(*b, beganAt, *this, cam)) return;
             const Node* canvasNode = nullptr;
-            const bool onCanvas = canvasOf(n, &canvasNode) != nullptr;
-            if (!top || onCanvas || !topOnCanvas) {  // canvases lie over the world; later over earlier
+            const Canvas* canvas = canvasOf(n, &canvasNode);
+            const int layer = canvas ? 1 + canvas->order : 0;  // as buildDrawList layers them
+            if (layer >= topLayer) {
                 top = b;
-                topOnCanvas = onCanvas;
+                topLayer = layer;
             }
         });
     if (top) top->press();
@@ -409,18 +410,16 @@ void Engine::runStarts() {
     std::erase_if(startQueue_, [](Component* c) { return !c || c->started_ || !c->enabledNotified_; });
 }
 
+// Both walk a copy of their list: a query in the middle of the frame (the tap test's collider
+// query) rebuilds the lists when a behaviour has added nodes. Nothing is freed during a frame.
 void Engine::runUpdates() {
-    for (std::size_t i = 0; i < updaters_.size(); ++i) {
-        Component* c = updaters_[i];
-        if (c->started_ && c->isActiveAndEnabled() && !c->node_->destroyPending_) c->update();
-    }
+    for (Component* c : std::vector<Component*>(updaters_))
+        if (c->started_ && c->isActiveAndEnabled() && !c->node_->destroyPending()) c->update();
 }
 
 void Engine::advanceAnimators(float delta) {
-    for (std::size_t i = 0; i < animators_.size(); ++i) {
-        auto* a = static_cast<Animator*>(animators_[i]);
-        if (a->isActiveAndEnabled()) a->advance(delta);
-    }
+    for (Component* c : std::vector<Component*>(animators_))
+        if (c->isActiveAndEnabled() && !c->node_->destroyPending()) static_cast<Animator*>(c)->advance(delta);
 }
 
 void Engine::post(std::function<void()> work) {

@@ -55,10 +55,12 @@ public:
     static bool exists();
 
     // --- scenes ---
-    /// Replaces the current scene now (nodes kept across loads stay). Throws DataError when the
-    /// scene does not exist or its file is bad.
+    /// Replaces the current scene now (nodes kept across loads stay). Called by a behaviour during a
+    /// frame or a scene switch, it switches between frames instead, as requestSceneLoad does. Throws DataError
+    /// (before anything changes) when the scene does not exist or its file is bad.
     void loadScene(int index);
-    /// Replaces the current scene between frames (what a scene load in the game does).
+    /// Replaces the current scene between frames, at the start of the next step (what a scene
+    /// load in the game does). A file that turns out bad then is logged and the scene stays.
     void requestSceneLoad(int index);
     std::shared_ptr<AsyncLoad> loadSceneAsync(int index);
     int currentSceneIndex() const;
@@ -156,7 +158,6 @@ private:
     void performPendingLoad();
     void replaceCurrentScene(int index);
     void destroyNow(Node* node);
-    void activateTree(Node* node);
 
     Options options_;
     std::unique_ptr<Assets> assets_;
@@ -176,6 +177,7 @@ private:
     std::int64_t frame_ = 0;
     int screenWidth_, screenHeight_;
 
+    bool busy_ = false;  // behaviours are being called: a frame, or a scene being made or ended
     bool structureDirty_ = true;
     std::vector<Component*> updaters_, animators_, colliders_, cameras_, guis_, renderables_, pausables_;
     std::vector<Component*> startQueue_;

@@ -41,6 +41,9 @@ struct Affine {
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, tz + o.tz};
     }
     Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
+    /// 0 when the transform squashes the plane to a line or a point (a scale of 0).
+    float determinant() const { return a * d - b * c; }
+    /// The inverse; all zero when there is none (check determinant() first).
     Affine inverse() const {
         const float det = a * d - b * c;
         const float inv = det != 0 ? 1.0f / det : 0.0f;

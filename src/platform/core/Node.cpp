@@ -8,6 +8,60 @@
 #include "platform/core/Registry.h"
 
 namespace platform {
+namespace {
+
+/// "name" or "name[k]"; false when the brackets do not hold a plain index.
+bool parseSegment(std::string_view segment, std::string_view& name, int& index) {
+    index = 0;
+    name = segment;
+    const auto open = segment.find('[');
+    if (open == std::string_view::npos) return true;
+    if (segment.size() < open + 3 || segment.back() != ']') return false;
+    name = segment.substr(0, open);
+    for (char ch : segment.substr(open + 1, segment.size() - open - 2)) {
+        if (ch < '0' || ch > '9' || index > 100000) return false;
+        index = index * 10 + (ch - '0');
+    }
+    return true;
+}
+
+Node* depthFirstNamed(Node* n, std::string_view name) {
+    if (n->name() == name) return n;
+    for (const auto& c : n->children())
+        if (Node* found = depthFirstNamed(c.get(), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Node* resolveNodePath(const std::vector<Node*>& roots, std::string_view path) {
+    if (path.empty()) return nullptr;
+    if (path.find('/') == std::string_view::npos && path.find('[') == std::string_view::npos) {
+        for (Node* r : roots)
+            if (Node* found = depthFirstNamed(r, path)) return found;
+        return nullptr;
+    }
+    std::vector<Node*> level = roots;
+    Node* at = nullptr;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        std::string_view name;
+        int index = 0;
+        if (!parseSegment(path.substr(start, slash - start), name, index)) return nullptr;
+        at = nullptr;
+        for (Node* n : level)
+            if (n->name() == name && index-- == 0) {
+                at = n;
+                break;
+            }
+        if (!at) return nullptr;
+        level.clear();
+        for (const auto& c : at->children()) level.push_back(c.get());
+        start = slash + 1;
+    }
+    return at;
+}
 
 NodeRef::NodeRef(const Node* node) {
     if (node) cell_ = node->cell_;
@@ -41,6 +95,12 @@ void Node::propagateActive(bool parentActive) {
             engine_.componentDeactivated(components_[i].get());
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActive(activeInHierarchy_);
+}
+
+bool Node::destroyPending() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n->destroyPending_) return true;
+    return false;
 }
 
 Node* Node::child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
@@ -138,8 +198,10 @@ std::string Node::path() const {
             ++sameName;
         }
         std::string segment = n->name_;
-        const bool lonelyRoot = chain.size() == 1 && engine_.findAny(n->name_) == n;
-        if (sameName > 1 || (chain.size() == 1 && !lonelyRoot)) segment += "[" + std::to_string(index) + "]";
+        // A path of one bare name is looked up depth-first, and an empty one names nothing: such a
+        // root needs its index unless that lookup finds exactly it.
+        const bool foundByName = chain.size() == 1 && !n->name_.empty() && engine_.findAny(n->name_) == n;
+        if (sameName > 1 || (chain.size() == 1 && !foundByName)) segment += "[" + std::to_string(index) + "]";
         if (!out.empty()) out += '/';
         out += segment;
     }

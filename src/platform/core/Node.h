@@ -80,7 +80,8 @@ public:
     NodeRef ref() const { return NodeRef(this); }
     Engine& engine() const { return engine_; }
     Scene* scene() const { return scene_; }
-    bool destroyPending() const { return destroyPending_; }
+    /// Whether the node goes at the end of this frame (it or a node above it was destroyed).
+    bool destroyPending() const;
     /// Path of names from the root ("Board/Tiles/12"), with [k] where siblings share a name.
     std::string path() const;
 
@@ -107,5 +108,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Node*> cell_;
 };
+
+/// The node at a path among `roots`: names from a root separated by '/' ("Board/Tiles/12"), where
+/// "name[k]" picks the k-th sibling of that name, or a bare name searched depth-first. Null when
+/// nothing matches or the path is malformed. Scene data and Engine::resolvePath both use it.
+Node* resolveNodePath(const std::vector<Node*>& roots, std::string_view path);
 
 }  // namespace platform

@@ -7,9 +7,14 @@
 #include "platform/components/Animator.h"
 #include "platform/components/UiButton.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonRead.h"
 #include "platform/core/Node.h"
 
 namespace platform {
+
+using jsonread::checkKeys;
+using jsonread::listAt;
+using jsonread::optional;
 
 /// Assembles nodes without running any lifecycle step: prototypes and fresh copies are not live.
 struct NodeBuilder {
@@ -30,6 +35,7 @@ struct NodeBuilder {
 struct SceneLoader::Prototype {
     std::string name;
     std::vector<std::unique_ptr<Node>> roots;
+    std::vector<bool> keep;
 };
 
 namespace {
@@ -40,55 +46,14 @@ public:
     PrototypeResolver(std::vector<std::unique_ptr<Node>>& roots, Assets& assets) : roots_(roots), assets_(assets) {}
 
     Node* node(const std::string& path) override {
-        if (Node* n = findPath(path)) return n;
+        std::vector<Node*> roots;
+        for (const auto& r : roots_) roots.push_back(r.get());
+        if (Node* n = resolveNodePath(roots, path)) return n;
         throw DataError("no node '" + path + "' in this scene");
     }
     Assets& assets() override { return assets_; }
 
 private:
-    static bool splitSegment(std::string_view seg, std::string_view& name, int& index) {
-        index = 0;
-        name = seg;
-        const auto open = seg.find('[');
-        if (open == std::string_view::npos) return false;
-        if (seg.back() != ']') return false;
-        name = seg.substr(0, open);
-        const auto digits = seg.substr(open + 1, seg.size() - open - 2);
-        auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        return ec == std::errc() && p == digits.data() + digits.size();
-    }
-    static Node* depthFirst(const std::vector<std::unique_ptr<Node>>& nodes, std::string_view name) {
-        for (const auto& n : nodes) {
-            if (n->name() == name) return n.get();
-            if (Node* found = depthFirst(n->children(), name)) return found;
-        }
-        return nullptr;
-    }
-    static Node* pick(const std::vector<std::unique_ptr<Node>>& nodes, std::string_view seg) {
-        std::string_view name;
-        int index = 0;
-        splitSegment(seg, name, index);
-        for (const auto& n : nodes)
-            if (n->name() == name && index-- == 0) return n.get();
-        return nullptr;
-    }
-    Node* findPath(std::string_view path) {
-        if (path.find('/') == std::string_view::npos && path.find('[') == std::string_view::npos)
-            return depthFirst(roots_, path);
-        const std::vector<std::unique_ptr<Node>>* level = &roots_;
-        Node* at = nullptr;
-        std::size_t start = 0;
-        while (start <= path.size()) {
-            std::size_t slash = path.find('/', start);
-            if (slash == std::string_view::npos) slash = path.size();
-            at = pick(*level, path.substr(start, slash - start));
-            if (!at) return nullptr;
-            level = &at->children();
-            start = slash + 1;
-        }
-        return at;
-    }
-
     std::vector<std::unique_ptr<Node>>& roots_;
     Assets& assets_;
 };
@@ -96,7 +61,11 @@ private:
 Vec3 vecOr(const json& j, const char* key, Vec3 fallback, Resolver& r) {
     if (!j.contains(key)) return fallback;
     Vec3 v;
-    FieldCodec<Vec3>::fromJson(v, j[key], r);
+    try {
+        FieldCodec<Vec3>::fromJson(v, j[key], r);
+    } catch (const DataError& e) {
+        throw DataError(std::string("\"") + key + "\": " + e.what());
+    }
     return v;
 }
 
@@ -107,48 +76,62 @@ struct PendingFields {
     std::string nodePath;
 };
 
+/// Adds the component a JSON object describes; its fields are filled in the second pass.
+void buildComponent(const json& c, Node& node, std::string& className) {
+    if (!c.is_object()) throw DataError("a component is a JSON object, got " + c.dump());
+    if (!c.contains("class")) throw DataError("a component needs a \"class\"");
+    const std::string name = optional(c, "class", std::string());
+    const ClassInfo* info = Registry::find(name);
+    if (!info || !info->create) throw DataError("unknown class '" + name + "'");
+    className = name;
+    checkKeys(c, {"class", "enabled", "fields"});
+    if (c.contains("fields") && !c["fields"].is_object()) throw DataError("\"fields\" is an object");
+    NodeBuilder::attachComponent(node, info->create(), info, optional(c, "enabled", true));
+}
+
 std::unique_ptr<Node> buildNode(const json& j, Engine& engine, Resolver& r, const std::string& parentPath,
                                 std::vector<PendingFields>& pending) {
-    if (!j.is_object()) throw DataError(parentPath + ": a node is a JSON object");
-    if (!j.contains("name") || !j["name"].is_string()) throw DataError(parentPath + ": a node needs a \"name\"");
+    const std::string at = parentPath.empty() ? "" : parentPath + ": ";
+    if (!j.is_object()) throw DataError(at + "a node is a JSON object");
+    if (!j.contains("name") || !j["name"].is_string()) throw DataError(at + "a node needs a \"name\"");
     const std::string name = j["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     auto node = std::make_unique<Node>(engine, name);
+    std::string className;  // of the component being read, for the message
+    const json* children = nullptr;
     try {
-        node->setTag(j.value("tag", std::string()));
-        NodeBuilder::setActiveSelf(*node, j.value("active", true));
+        checkKeys(j, {"name", "tag", "active", "position", "scale", "rotation", "keep", "components", "children"});
+        node->setTag(optional(j, "tag", std::string()));
+        NodeBuilder::setActiveSelf(*node, optional(j, "active", true));
         node->setLocalPosition(vecOr(j, "position", {}, r));
         node->setLocalScale(vecOr(j, "scale", {1, 1, 1}, r));
-        node->setLocalRotation(j.value("rotation", 0.0f));
-    } catch (const json::exception& e) {
-        throw DataError("node '" + path + "': " + e.what());
+        node->setLocalRotation(optional(j, "rotation", 0.0f));
+        if (optional(j, "keep", false) && !parentPath.empty())
+            throw DataError("\"keep\" is for root nodes: a child goes where its parent goes");
+        for (const json& c : listAt(j, "components")) {
+            className.clear();
+            buildComponent(c, *node, className);
+            if (c.contains("fields")) pending.push_back({node->components().back().get(), &c["fields"], path});
+        }
+        className.clear();
+        children = &listAt(j, "children");
     } catch (const DataError& e) {
-        throw DataError("node '" + path + "': " + e.what());
+        throw DataError("node '" + path + "'" + (className.empty() ? "" : ", " + className) + ": " + e.what());
     }
-    for (const json& c : j.value("components", json::array())) {
-        const std::string cls = c.value("class", std::string());
-        const ClassInfo* info = Registry::find(cls);
-        if (!info || !info->create) throw DataError("node '" + path + "': unknown class '" + cls + "'");
-        if (c.contains("enabled") && !c["enabled"].is_boolean())
-            throw DataError("node '" + path + "', " + cls + ": \"enabled\" is true or false");
-        NodeBuilder::attachComponent(*node, info->create(), info, c.value("enabled", true));
-        if (c.contains("fields")) pending.push_back({node->components().back().get(), &c["fields"], path});
-    }
-    for (const json& child : j.value("children", json::array())) {
-        NodeBuilder::attachChild(*node, buildNode(child, engine, r, path, pending));
-    }
+    for (const json& child : *children) NodeBuilder::attachChild(*node, buildNode(child, engine, r, path, pending));
     return node;
 }
 
 void fillFields(const PendingFields& p, Resolver& r) {
     const ClassInfo& info = p.component->classInfo();
-    if (!p.fields->is_object()) throw DataError("node '" + p.nodePath + "', " + info.name + ": \"fields\" is an object");
     for (const auto& [fieldName, value] : p.fields->items()) {
         const FieldInfo* f = info.field(fieldName);
         if (!f) throw DataError("node '" + p.nodePath + "': " + info.name + " has no field '" + fieldName + "'");
         try {
             f->set(p.component, value, r);
         } catch (const DataError& e) {
+            throw DataError("node '" + p.nodePath + "', " + info.name + "." + fieldName + ": " + e.what());
+        } catch (const json::exception& e) {
             throw DataError("node '" + p.nodePath + "', " + info.name + "." + fieldName + ": " + e.what());
         }
     }
@@ -240,10 +223,15 @@ std::unique_ptr<SceneLoader::Prototype> SceneLoader::parse(const std::filesystem
         if (!doc.is_object() || !doc.contains("nodes") || !doc["nodes"].is_array())
             throw DataError("a scene is {\"nodes\": [...]}");
         std::vector<PendingFields> pending;
-        for (const json& n : doc["nodes"]) proto->roots.push_back(buildNode(n, engine_, resolver, "", pending));
+        for (const json& n : doc["nodes"]) {
+            proto->roots.push_back(buildNode(n, engine_, resolver, "", pending));
+            proto->keep.push_back(optional(n, "keep", false));
+        }
         for (const auto& p : pending) fillFields(p, resolver);
         for (const auto& root : proto->roots) checkBindings(*root, root->name());
     } catch (const DataError& e) {
+        throw DataError(file.string() + ": " + e.what());
+    } catch (const json::exception& e) {  // a value of a type no check above expected
         throw DataError(file.string() + ": " + e.what());
     }
     return proto;
@@ -257,14 +245,13 @@ const SceneLoader::Prototype& SceneLoader::prototype(int index) {
     return *(cache_[index] = parse(file->second));
 }
 
-std::vector<std::unique_ptr<Node>> SceneLoader::instantiate(int index, std::string& sceneName) {
+SceneLoader::SceneCopy SceneLoader::instantiate(int index) {
     const Prototype& proto = prototype(index);
-    sceneName = proto.name;
+    SceneCopy copy{proto.name, {}, proto.keep};
     NodeRemap map;
-    std::vector<std::unique_ptr<Node>> roots;
-    for (const auto& r : proto.roots) roots.push_back(copyNode(*r, map, engine_));
-    for (auto& r : roots) remapAll(*r, map);
-    return roots;
+    for (const auto& r : proto.roots) copy.roots.push_back(copyNode(*r, map, engine_));
+    for (auto& r : copy.roots) remapAll(*r, map);
+    return copy;
 }
 
 std::unique_ptr<Node> SceneLoader::copyTree(const Node& original, Engine& engine) {

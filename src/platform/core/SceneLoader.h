@@ -22,9 +22,17 @@ public:
 
     std::vector<int> indices() const;
     bool has(int index) const { return files_.count(index) != 0; }
-    /// Fresh copies of the scene's root nodes, not yet part of any scene. Throws DataError that
-    /// names the file, the node and the field when the file is bad.
-    std::vector<std::unique_ptr<Node>> instantiate(int index, std::string& sceneName);
+    /// Fresh copies of a scene's root nodes, not yet part of any scene.
+    struct SceneCopy {
+        std::string name;
+        std::vector<std::unique_ptr<Node>> roots;
+        std::vector<bool> keep;  // by root: marked "keep", it survives later scene loads
+    };
+    /// Reads and checks the scene file, once: later calls reuse the checked prototype. Throws
+    /// DataError that names the file, the node and the field when the file is bad.
+    void prepare(int index) { prototype(index); }
+    /// Copies the scene's prototype (reading it first if need be; throws as prepare does).
+    SceneCopy instantiate(int index);
 
     /// A deep copy of a subtree; references into the copied subtree point at the copy.
     static std::unique_ptr<Node> copyTree(const Node& original, Engine& engine);

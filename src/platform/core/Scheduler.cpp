@@ -10,8 +10,9 @@
 
 namespace platform {
 namespace {
-// Fast-forwarding the clock lands exactly on a due time only up to rounding.
-constexpr double kDueSlack = 1e-9;
+// Frame times are floats: fast-forwarding the clock by the time to the next entry lands on its due
+// time only up to float rounding (about 1e-7 of the jump).
+constexpr double kDueSlack = 1e-5;
 }  // namespace
 
 Scheduler::~Scheduler() {
@@ -29,6 +30,7 @@ void Scheduler::destroyLater(NodeRef node, float delay) {
 
 void Scheduler::start(Component* owner, Routine routine) {
     Running r{owner->node()->ref(), owner, routine.release(), now_, frame_};
+    if (!r.handle) return;
     if (resumeOnce(r)) routines_.push_back(r);
 }
 
@@ -52,14 +54,17 @@ void Scheduler::forget(const Component* owner) {
     });
 }
 
-void Scheduler::advance(double scaledDelta, std::int64_t frame) {
+void Scheduler::beginFrame(double scaledDelta, std::int64_t frame) {
     now_ += scaledDelta;
     frame_ = frame;
-    fireDueCalls(frame);
-    resumeDueRoutines(frame);
 }
 
-void Scheduler::fireDueCalls(std::int64_t /*frame*/) {
+void Scheduler::runDue() {
+    fireDueCalls();
+    resumeDueRoutines();
+}
+
+void Scheduler::fireDueCalls() {
     const std::uint64_t newest = nextOrder_;  // calls made while firing wait for the next advance
     for (;;) {
         auto due = calls_.end();
@@ -76,7 +81,7 @@ void Scheduler::fireDueCalls(std::int64_t /*frame*/) {
             calls_.erase(due);
         }
         Node* node = call.node.get();
-        if (!node) continue;
+        if (!node || node->destroyPending()) continue;
         if (!call.target) {
             node->engine().destroy(node);
         } else if (!call.target->callMethod(call.method)) {
@@ -85,13 +90,17 @@ void Scheduler::fireDueCalls(std::int64_t /*frame*/) {
     }
 }
 
-void Scheduler::resumeDueRoutines(std::int64_t frame) {
+void Scheduler::resumeDueRoutines() {
     const std::size_t count = routines_.size();
     std::vector<std::size_t> finished;
     for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
         Running& r = routines_[i];
-        if (r.startedFrame >= frame || r.resumeAt > now_ + kDueSlack) continue;
-        if (!r.node) continue;  // its node is gone; forget() removes it
+        if (!r.node) {  // its node went without a word to forget(): nothing will resume it
+            r.handle.destroy();
+            finished.push_back(i);
+            continue;
+        }
+        if (r.startedFrame >= frame_ || r.resumeAt > now_ + kDueSlack || r.node->destroyPending()) continue;
         Running copy = r;  // resuming may start new routines and move the vector
         const bool alive = resumeOnce(copy);
         routines_[i] = copy;

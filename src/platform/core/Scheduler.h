@@ -29,9 +29,13 @@ public:
     /// Drops every entry owned by `owner` (it is being destroyed).
     void forget(const Component* owner);
 
-    /// Moves the clock on and runs what is due: delayed calls first (in due order), then routines.
-    /// Entries added while this runs wait at least until the next advance.
-    void advance(double scaledDelta, std::int64_t frame);
+    /// Starts a frame: the clock moves on by the frame's scaled seconds before any behaviour runs,
+    /// so a call made during frame N with a delay d fires in the first frame whose clock is d on.
+    void beginFrame(double scaledDelta, std::int64_t frame);
+    /// Runs what is due: delayed calls first (in due order), then routines. Entries added while
+    /// this runs wait at least until the next frame. Entries of nodes destroyed in this frame are
+    /// skipped.
+    void runDue();
     /// Scaled seconds until the next entry is due (0 for a routine waiting for the next frame);
     /// a large number when nothing is pending.
     double timeToNextDue() const;
@@ -54,8 +58,8 @@ private:
         double resumeAt = 0;
         std::int64_t startedFrame = 0;
     };
-    void fireDueCalls(std::int64_t frame);
-    void resumeDueRoutines(std::int64_t frame);
+    void fireDueCalls();
+    void resumeDueRoutines();
     bool resumeOnce(Running& r);  // false when the routine has finished
 
     std::vector<Call> calls_;

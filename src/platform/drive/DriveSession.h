@@ -3,14 +3,19 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/Math.h"
+#include "platform/drive/DriveValues.h"
 
 namespace platform {
 
 class Engine;
+class Node;
 
-/// The headless command protocol: one command per line in, one JSON line out.
+/// The headless command protocol: one command per line in, one JSON line out
+/// (shared/drive-protocol.md describes every command).
 class DriveSession {
 public:
     /// Renders the current frame into a PNG (the software renderer lives in the SDL backend).
@@ -18,14 +23,59 @@ public:
 
     DriveSession(Engine& engine, Screenshotter screenshot);
 
-    /// Answers every line of `in` on `out` until end of input.
+    /// Answers every line of `in` on `out` until end of input, flushing after each answer.
     void run(std::istream& in, std::ostream& out);
-    /// Answers one command line.
+    /// Answers one command line. Never throws: whatever goes wrong is an {"ok":false} answer.
     json handle(const std::string& line);
 
+    /// Longest command line taken; a longer one is answered with an error.
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+    /// Most frames one command may run (frames, wait).
+    static constexpr std::int64_t kMaxFramesPerCommand = 10'000'000;
+
 private:
+    using Args = std::vector<std::string>;
+    struct Command;
+    static const std::vector<Command>& commands();
+    json dispatch(const std::string& line);
+
+    json load(const Args& a);
+    json frames(const Args& a);
+    json wait(const Args& a);
+    json tap(const Args& a);
+    json tapAt(const Args& a);
+    json touch(const Args& a);
+    json press(const Args& a);
+    json back(const Args& a);
+    json get(const Args& a);
+    json set(const Args& a);
+    json call(const Args& a);
+    json message(const Args& a);
+    json find(const Args& a);
+    json findClass(const Args& a);
+    json dump(const Args& a);
+    json statics(const Args& a);
+    json log(const Args& a);
+    json prefs(const Args& a);
+    json prefSet(const Args& a);
+    json prefDelete(const Args& a);
+    json scene(const Args& a);
+    json requests(const Args& a);
+    json pause(const Args& a);
+    json resume(const Args& a);
+    json screenshot(const Args& a);
+    json seed(const Args& a);
+    json ads(const Args& a);
+
+    void runFrames(std::int64_t count, float delta);
+    /// A touch begins at `screen` in the next frame and ends in the frame after; returns the answer.
+    json tapScreen(Vec2 screen);
+    json timeAnswer() const;
+    json remembered(const std::vector<Node*>& nodes);
+
     Engine& engine_;
     Screenshotter screenshot_;
+    drive::NodeFinder finder_;
 };
 
 }  // namespace platform

@@ -1,14 +1,206 @@
-// Placeholder until the SDL backend lands.
 #include "platform/backend/sdl/SdlBackend.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
+#include "platform/backend/sdl/DrawListRenderer.h"
+#include "platform/backend/sdl/EventTranslator.h"
+#include "platform/backend/sdl/MixerAudio.h"
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SoftwareRender.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
 namespace platform::sdl {
-int runWindow(Engine&, const WindowOptions&) { return 1; }
-bool renderToPng(Engine&, const std::string&, std::string& error) {
-    error = "not available";
-    return false;
+namespace {
+
+constexpr float kMaxFrameSeconds =
+    0.1f;  // a stall (a dragged window, a breakpoint) is not a leap in game time
+constexpr int kDefaultFrameRate = 60;
+
+/// A 9:16 window as tall as most of the desktop allows.
+SDL_Point fittedWindowSize(const WindowOptions& options) {
+    if (options.width > 0 && options.height > 0) return {options.width, options.height};
+    SDL_Rect usable{0, 0, 600, 1067};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = usable.h * 9 / 10;
+    int w = h * 9 / 16;
+    if (w > usable.w * 9 / 10) {
+        w = usable.w * 9 / 10;
+        h = w * 16 / 9;
+    }
+    return {std::max(w, 90), std::max(h, 160)};
 }
-std::string userDataFolder() { return {}; }
-bool displayAvailable() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+RendererPtr createRenderer(SDL_Window* window) {
+    RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!r) {
+        Log::line(std::string("Window: no accelerated renderer (") + SDL_GetError() +
+                  ") - drawing in software");
+        r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    }
+    return r;
+}
+
+void openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::line("OpenURL: cannot open " + url + ": " + SDL_GetError());
+}
+
+/// Hands the window's sound and URL opener to the engine, and takes them back when the window
+/// goes: the engine outlives the window and must not call into a closed mixer.
+class EngineHookup {
+public:
+    EngineHookup(Engine& engine, AudioOut* audio) : engine_(engine), previousAudio_(&engine.audio()) {
+        if (audio) engine.setAudio(audio);
+        engine.urlOpener = openUrl;
+    }
+    ~EngineHookup() {
+        engine_.setAudio(previousAudio_);
+        engine_.urlOpener = nullptr;
+    }
+    EngineHookup(const EngineHookup&) = delete;
+    EngineHookup& operator=(const EngineHookup&) = delete;
+
+private:
+    Engine& engine_;
+    AudioOut* previousAudio_;
+};
+
+/// Real elapsed time per frame, and a sleep (never a spin) until the next frame is due.
+class FramePacer {
+public:
+    FramePacer()
+        : frequency_(SDL_GetPerformanceFrequency()), last_(SDL_GetPerformanceCounter()), due_(last_) {}
+
+    /// Seconds since the previous call, at most kMaxFrameSeconds.
+    float tick() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double seconds = static_cast<double>(now - last_) / static_cast<double>(frequency_);
+        last_ = now;
+        return std::min(static_cast<float>(seconds), kMaxFrameSeconds);
+    }
+
+    /// With vsync the present has usually waited already and this returns at once; without it (or
+    /// with a lower target than the display's rate) it sleeps the rest of the frame.
+    void waitForNextFrame(int framesPerSecond) {
+        const Uint64 period =
+            frequency_ / static_cast<Uint64>(framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate);
+        due_ += period;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= due_) {
+            if (now - due_ > period) due_ = now;  // far behind: start afresh rather than rush to catch up
+            return;
+        }
+        SDL_Delay(static_cast<Uint32>((due_ - now) * 1000 / frequency_));
+    }
+
+private:
+    Uint64 frequency_, last_, due_;
+};
+
+/// Follows the game's screen-sleep setting: -1 keeps the screen awake, anything else leaves it to
+/// the system.
+class ScreenSleep {
+public:
+    void follow(int sleepTimeout) {
+        if (sleepTimeout == applied_) return;
+        applied_ = sleepTimeout;
+        if (sleepTimeout == -1)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+
+private:
+    int applied_ = INT_MIN;
+};
+
+void followWindowSize(SDL_Window* window, SDL_Renderer* renderer, EventTranslator& input, Engine& engine) {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer, &dw, &dh) != 0 || dw <= 0 || dh <= 0) return;  // minimised
+    input.setSizes(ww, wh, dw, dh);
+    if (dw != engine.screenWidth() || dh != engine.screenHeight()) engine.setScreenSize(dw, dh);
+}
+
+}  // namespace
+
+int runWindow(Engine& engine, const WindowOptions& options) {
+    setInputHints();
+    SubsystemGuard video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!video.ok()) {
+        Log::line(std::string("Window: cannot start the video system: ") + SDL_GetError());
+        return 1;
+    }
+    TtfGuard ttf;
+    if (!ttf.ok())
+        Log::line(std::string("Window: cannot start SDL_ttf (") + TTF_GetError() + ") - text is not drawn");
+    const SDL_Point size = fittedWindowSize(options);
+    WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        Log::line(std::string("Window: cannot open a window: ") + SDL_GetError());
+        return 1;
+    }
+    RendererPtr renderer = createRenderer(window.get());
+    if (!renderer) {
+        Log::line(std::string("Window: cannot draw into the window: ") + SDL_GetError());
+        return 1;
+    }
+    const std::unique_ptr<MixerAudio> mixer = MixerAudio::open();
+    const EngineHookup hookup(engine, mixer.get());
+    DrawListRenderer drawer(renderer.get(), engine.assets());
+    EventTranslator input;
+    FramePacer pacer;
+    ScreenSleep screenSleep;
+    DrawList frame;
+
+    followWindowSize(window.get(), renderer.get(), input, engine);
+    if (options.startScene >= 0) engine.loadScene(options.startScene);
+    while (true) {
+        followWindowSize(window.get(), renderer.get(), input, engine);
+        pumpEvents(input);
+        if (input.quitRequested() || engine.quitRequested()) break;
+        for (bool paused : input.takePauseChanges()) engine.reportAppPaused(paused);
+        engine.setInput(input.takeFrame());
+        engine.step(pacer.tick());
+        if (engine.quitRequested()) break;
+        screenSleep.follow(engine.sleepTimeout);
+        engine.buildDrawList(frame);
+        drawer.render(frame);
+        SDL_RenderPresent(renderer.get());
+        pacer.waitForNextFrame(engine.targetFrameRate);
+    }
+    return 0;
+}
+
+bool renderToPng(Engine& engine, const std::string& file, std::string& error) {
+    SurfacePtr picture = renderToSurface(engine, error);
+    if (!picture) return false;
+    if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        error = "cannot write " + file + ": " + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+std::string userDataFolder() {
+    char* path = SDL_GetPrefPath("DiceTable", "DiceTable");
+    if (!path) return {};
+    std::string folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+bool displayAvailable() {
+#if defined(__unix__) && !defined(__ANDROID__)
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#else
+    return true;  // a phone or a desktop that always has its screen
+#endif
+}
+
 }  // namespace platform::sdl

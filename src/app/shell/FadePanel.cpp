@@ -1,0 +1,40 @@
+#include "app/shell/FadePanel.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+
+namespace game {
+
+namespace {
+// The cover has a second to hide the outgoing screen before the load starts.
+constexpr float kFadeSeconds = 1.0f;
+}  // namespace
+
+void FadePanel::describe(platform::Describer<FadePanel>& d) {
+    d.method("LoadLevel", &FadePanel::LoadLevel);
+    d.method("LoadScene", &FadePanel::LoadScene);
+}
+
+void FadePanel::start() {
+    platform::Node* cover = node()->child(0);
+    platform::Animator* animator = cover ? cover->get<platform::Animator>() : nullptr;
+    if (animator) fadingPanelAnimator = platform::ComponentRef<platform::Animator>(cover->ref(), animator);
+}
+
+void FadePanel::LoadLevel(int sceneName) {
+    if (fadingPanelAnimator) fadingPanelAnimator->setTrigger("FadeIn");
+    tempSceneIndex = sceneName;
+    invoke("LoadScene", kFadeSeconds);
+}
+
+void FadePanel::LoadScene() { startRoutine(LoadSceneASynce(tempSceneIndex)); }
+
+platform::Routine FadePanel::LoadSceneASynce(int sceneToLoad) {
+    const auto load = platform::Engine::current().loadSceneAsync(sceneToLoad);
+    while (!load->isDone) co_await platform::NextFrame{};
+}
+
+}  // namespace game
+
+using game::FadePanel;
+DT_REGISTER_CLASS(FadePanel);

@@ -1,0 +1,481 @@
+#include "game/board/Coin.h"
+
+#include <string>
+
+#include "game/board/TilesUniqueId.h"
+#include "game/board/ViewController.h"
+#include "game/state/Utility.h"
+#include "game/turns/GameManager.h"
+#include "platform/components/Animator.h"
+#include "platform/components/Collider2D.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace game {
+namespace {
+
+using platform::Node;
+using platform::Vec3;
+
+// A hop covers its distance in 1/20 s of frame time; the flight back to the yard takes 1/4 s.
+constexpr float kHopSpeed = 20.0f;
+constexpr float kSquashPerHop = 0.02f;
+constexpr float kFlightSpeed = 2.0f;
+constexpr float kFlightEnd = 0.5f;
+constexpr Vec3 kCapturedScale{2, 2, 2};
+constexpr Vec3 kRestingScale{1, 1, 1};
+constexpr float kFireworkSeconds = 1.2f;
+constexpr float kFireworkTemplateSeconds = 1.5f;
+
+ViewController* board() {
+    Node* n = platform::Engine::current().find("ViewController");
+    return n ? n->get<ViewController>() : nullptr;
+}
+
+GameManager* turnManager() {
+    Node* n = platform::Engine::current().find("GameManager");
+    return n ? n->get<GameManager>() : nullptr;
+}
+
+void freeBlockadeSlot(int slot) {
+    GameManager* manager = turnManager();
+    if (!manager || slot < 0 || static_cast<std::size_t>(slot) >= manager->blockedIndexes.size()) return;
+    manager->blockedIndexes[static_cast<std::size_t>(slot)] = 0;
+}
+
+int tileIndexOf(const Node& tile) {
+    const auto* id = tile.get<TilesUniqueId>();
+    return id ? id->MyTileId : 0;
+}
+
+bool& clearedFlagOf(PawnType colour) {
+    switch (colour) {
+        case PawnType::Green:
+            return AppController::isGreenCleared;
+        case PawnType::Yellow:
+            return AppController::isYellowCleared;
+        case PawnType::Red:
+            return AppController::isRedCleared;
+        case PawnType::Blue:
+            break;
+    }
+    return AppController::isBlueCleared;
+}
+
+const char* winLogPrefixOf(PawnType colour) {
+    switch (colour) {
+        case PawnType::Green:
+            return "G : ";
+        case PawnType::Yellow:
+            return "Y : ";
+        case PawnType::Red:
+            return "R : ";
+        case PawnType::Blue:
+            break;
+    }
+    return "B : ";
+}
+
+constexpr PawnType kColours[] = {PawnType::Green, PawnType::Yellow, PawnType::Red, PawnType::Blue};
+
+}  // namespace
+
+void Coin::describe(platform::Describer<Coin>& d) {
+    // "Coin.CurrentTurn" comes with the shared match state.
+    d.field("audioSource", &Coin::audioSource);
+    d.field("hasKilledOpponent", &Coin::hasKilledOpponent);
+    d.field("isPathBlocker", &Coin::isPathBlocker);
+    d.field("blockedPathIndex", &Coin::blockedPathIndex);
+    d.field("FireWorks", &Coin::FireWorks);
+    d.field("PawnColor", &Coin::PawnColor);
+    d.field("pawnMovementShiftMovement", &Coin::pawnMovementShiftMovement);
+    d.field("CurrentTilePosition", &Coin::CurrentTilePosition);
+    d.field("StartPosition", &Coin::StartPosition);
+    d.field("LastIndexBeforeFinalPath", &Coin::LastIndexBeforeFinalPath);
+    d.field("HomeStartIndex", &Coin::HomeStartIndex);
+    d.field("FinalPosition", &Coin::FinalPosition);
+    d.field("TileParent", &Coin::TileParent);
+    d.field("InitialPosition", &Coin::InitialPosition);
+    d.field("TempCurrentTile", &Coin::TempCurrentTile);
+    d.field("CanMove", &Coin::CanMove);
+    d.field("isOnFinalPath", &Coin::isOnFinalPath);
+    d.field("finalPathDifference", &Coin::finalPathDifference);
+    d.field("obj", &Coin::obj);
+    d.field("TakeInput", &Coin::TakeInput);
+    d.field("TakeInput2", &Coin::TakeInput2);
+    d.field("startTime", &Coin::startTime);
+    d.field("BlueWins", &Coin::BlueWins);
+    d.field("RedWins", &Coin::RedWins);
+    d.field("GreenWins", &Coin::GreenWins);
+    d.field("YellowWins", &Coin::YellowWins);
+    d.field("GameOverDialogue", &Coin::GameOverDialogue);
+    d.field("otherPathBlocker", &Coin::otherPathBlocker);
+    d.field("shiftPathDifference", &Coin::shiftPathDifference);
+    d.field("isPathShifted", &Coin::isPathShifted);
+    d.field("coinMoveSound", &Coin::coinMoveSound);
+    d.field("IsResetHomeFound", &Coin::IsResetHomeFound);
+    d.field("timer", &Coin::timer);
+
+    d.method("Movement", &Coin::Movement);
+    d.method("NewPawnSpawned", &Coin::NewPawnSpawned);
+    d.method("ReachedHome", &Coin::ReachedHome);
+    d.method("ResetToHome", &Coin::ResetToHome);
+    d.method("RemoveBlocker", &Coin::RemoveBlocker);
+    d.method("ResetFireWork", &Coin::ResetFireWork);
+    d.method("GetTile", &Coin::GetTile);
+    d.method("GetTileNumber", &Coin::GetTileNumber);
+    d.method("CoinClick", &Coin::CoinClick);
+    d.method("SelfBlink", &Coin::SelfBlink);
+    d.method("DiceInput1", &Coin::DiceInput1);
+    d.method("DiceInput2", &Coin::DiceInput2);
+    d.method("Coin_Clicked", &Coin::Coin_Clicked);
+    d.method("CheckGameWinner_GreenPawn", &Coin::CheckGameWinner_GreenPawn);
+    d.method("CheckGameWinner_YellowPawn", &Coin::CheckGameWinner_YellowPawn);
+    d.method("CheckGameWinner_RedPawn", &Coin::CheckGameWinner_RedPawn);
+    d.method("CheckGameWinner_BluePawn", &Coin::CheckGameWinner_BluePawn);
+}
+
+void Coin::start() {
+    if (auto* audio = node()->get<platform::AudioSource>()) {
+        audioSource = platform::ComponentRef<platform::AudioSource>(node()->ref(), audio);
+        if (!AppController::isMusic) audio->setMute(true);
+    }
+    InitialPosition = node()->localPosition();
+}
+
+void Coin::update() {
+    Coin_Clicked();
+    walkStep();
+    flightStep(platform::Time::deltaTime());
+}
+
+// --- cells ---
+
+Node* Coin::tileWithIndex(int index) const {
+    const Node* parent = TileParent.get();
+    if (!parent) return nullptr;
+    for (const auto& tile : parent->children())
+        if (tileIndexOf(*tile) == index) return tile.get();
+    return nullptr;
+}
+
+void Coin::GetTile() {
+    ++TempCurrentTile;
+    if (TempCurrentTile > FinalPosition) {
+        // Nothing lies beyond the final cell: the walk stops there.
+        TempCurrentTile = FinalPosition + 1;
+        CurrentTilePosition = FinalPosition;
+    }
+    GetTileNumber();
+}
+
+void Coin::GetTileNumber() {
+    if (Node* tile = tileWithIndex(TempCurrentTile)) obj = tile->ref();
+}
+
+// --- the walk ---
+
+void Coin::Movement(int tilesToMove) {
+    const int target = CurrentTilePosition + tilesToMove;
+    if (CurrentTilePosition <= LastIndexBeforeFinalPath || isOnFinalPath) {
+        platform::Log::line("Its at Final Path");
+        if (target > FinalPosition) return;
+        if (target > LastIndexBeforeFinalPath && !isOnFinalPath) {
+            // First leg up to the turn; the rest is walked inside the home column.
+            CurrentTilePosition = LastIndexBeforeFinalPath;
+            finalPathDifference = target - LastIndexBeforeFinalPath;
+            isOnFinalPath = true;
+        } else {
+            CurrentTilePosition = target;
+        }
+    } else {
+        platform::Log::line(" Not at Final Path Tile");
+        if (target > pawnMovementShiftMovement) {
+            // First leg up to the end of the track; the rest starts again at cell 1.
+            CurrentTilePosition = pawnMovementShiftMovement;
+            shiftPathDifference = target - pawnMovementShiftMovement;
+            isPathShifted = true;
+        } else {
+            CurrentTilePosition = target;
+        }
+    }
+    GetTile();
+    CanMove = true;
+}
+
+void Coin::walkStep() {
+    // An open dialog holds the pawn where it is, mid-hop included.
+    if (!CanMove || AppController::_isDialogue) return;
+    if (TempCurrentTile > CurrentTilePosition) return endOfLeg();
+    if (startTime <= 1) return hopTowardsTile(platform::Time::deltaTime());
+    finishHop();
+}
+
+void Coin::hopTowardsTile(float delta) {
+    Node& self = *node();
+    // Each frame covers a growing share of what is left, starting from where the pawn is now.
+    if (const Node* tile = obj.get())
+        self.setPosition(
+            platform::lerpUnclamped(self.position(), tile->position(), platform::clamp01(startTime)));
+    const float s = platform::clamp01(startTime * 0.5f);
+    const Vec3 scale = self.localScale();
+    self.setLocalScale(
+        {scale.x - kSquashPerHop + kSquashPerHop * s, scale.y - kSquashPerHop + kSquashPerHop * s, 0});
+    startTime += delta * kHopSpeed;
+}
+
+void Coin::finishHop() {
+    Node& self = *node();
+    self.setLocalScale({1, 1, 0});
+    if (audioSource) audioSource->playOneShot(coinMoveSound);
+    if (const Node* tile = obj.get()) self.setPosition(tile->position());
+    GetTile();
+    startTime = 0;
+}
+
+void Coin::endOfLeg() {
+    CanMove = false;
+    TempCurrentTile = CurrentTilePosition;
+    GetTileNumber();
+    spreadCell();
+    platform::Log::line("====================" + std::to_string(finalPathDifference) +
+                        "====================");
+    if (finalPathDifference > 0) {
+        platform::Log::line("I am here");
+        TempCurrentTile = HomeStartIndex - 1;
+        CurrentTilePosition = HomeStartIndex - 1 + finalPathDifference;
+        finalPathDifference = 0;
+        GetTile();
+        CanMove = true;
+    } else if (isPathShifted) {
+        // The steps past the wrap stay on the track; the pawn turns home on a later move.
+        isPathShifted = false;
+        TempCurrentTile = 0;
+        CurrentTilePosition = shiftPathDifference;
+        GetTile();
+        CanMove = true;
+    } else {
+        platform::Log::line("Reached Home ");
+        ReachedHome();
+        reportMoveEnded();
+    }
+}
+
+void Coin::spreadCell() {
+    if (ViewController* controller = board()) controller->CheckPawnsAtSamePos(node());
+}
+
+void Coin::reportMoveEnded() {
+    if (GameManager* manager = turnManager()) manager->AfterMovementTurnCheck(node());
+}
+
+// --- leaving the yard ---
+
+void Coin::NewPawnSpawned() {
+    int& dieOne = AppController::DiceRandomNumber;
+    int& dieTwo = AppController::DiceRandomNUmber2;
+    if (dieOne == 5) {
+        placeOnStartTile();
+        spreadCell();
+        dieOne = 0;
+    } else if (dieTwo == 5) {
+        placeOnStartTile();
+        dieTwo = 0;
+        spreadCell();
+    } else if (dieOne + dieTwo == 5) {
+        dieOne = dieTwo = 0;
+        placeOnStartTile();
+        spreadCell();
+    } else {
+        return;
+    }
+    reportMoveEnded();
+}
+
+void Coin::placeOnStartTile() {
+    TempCurrentTile = CurrentTilePosition = StartPosition;
+    // Pawns and tiles share one frame: the pawn jumps onto its start cell without a hop.
+    if (const Node* parent = TileParent.get())
+        for (const auto& tile : parent->children())
+            if (tileIndexOf(*tile) == StartPosition) node()->setLocalPosition(tile->localPosition());
+    GetTileNumber();
+}
+
+// --- arrival ---
+
+void Coin::ReachedHome() {
+    if (CurrentTilePosition != FinalPosition) return;
+    SpawnFireWork(node()->localPosition());
+    invoke("ResetFireWork", kFireworkTemplateSeconds);
+    AppController::isReachedHome = true;
+    checkGameWinner(PawnColor);
+    if (auto* collider = node()->get<platform::Collider2D>()) collider->setEnabled(false);
+    spreadCell();
+}
+
+void Coin::SpawnFireWork(Vec3 pos) {
+    const Node* firework = FireWorks.get();
+    if (!firework) return;
+    platform::Engine& engine = platform::Engine::current();
+    Node* copy = engine.instantiate(*firework, firework->parent());
+    copy->setActive(true);
+    copy->setPosition(pos);
+    engine.destroy(copy, kFireworkSeconds);
+}
+
+void Coin::ResetFireWork() {
+    if (Node* firework = FireWorks.get()) firework->setActive(false);
+}
+
+// --- capture ---
+
+void Coin::ResetToHome() {
+    if (AppController::isMusic && audioSource) audioSource->play();
+    IsResetHomeFound = true;
+    node()->setLocalScale(kCapturedScale);
+    CurrentTilePosition = -1;
+    AppController::isCoinKilled = true;
+}
+
+void Coin::flightStep(float delta) {
+    if (!IsResetHomeFound) return;
+    Node& self = *node();
+    if (timer < kFlightEnd) {
+        timer += kFlightSpeed * delta;
+        const float s = platform::clamp01(timer);
+        self.setLocalScale(platform::lerpUnclamped(self.localScale(), kRestingScale, s));
+        self.setLocalPosition(platform::lerpUnclamped(self.localPosition(), InitialPosition, s));
+        return;
+    }
+    IsResetHomeFound = false;
+    timer = 0;
+    self.setLocalPosition(InitialPosition);
+}
+
+// --- blockades ---
+
+void Coin::RemoveBlocker() {
+    if (!isPathBlocker) return;
+    isPathBlocker = false;
+    platform::Log::line("Clearing Path");
+    if (Coin* partner = coinOn(otherPathBlocker)) {
+        partner->isPathBlocker = false;
+        partner->otherPathBlocker = {};
+    }
+    otherPathBlocker = {};
+    freeBlockadeSlot(blockedPathIndex);
+}
+
+// --- input ---
+
+Node* Coin::popup() const { return node()->child(0); }
+
+void Coin::CoinClick() { SelfBlink(); }
+
+void Coin::SelfBlink() {
+    if (auto* cue = node()->get<platform::Animator>()) cue->setEnabled(true);
+}
+
+void Coin::Coin_Clicked() {
+    if (!Utility::isClicked_2D(node()->get<platform::Collider2D>()) || AppController::_isDialogue) return;
+    Node* choice = popup();
+    if (choice && choice->activeSelf()) return choice->setActive(false);
+    if (CurrentTilePosition >= 1) {
+        if (!TakeInput && !TakeInput2) return;
+        if (ViewController* controller = board()) controller->AnimationStoper();
+        if (choice) choice->setActive(true);
+        return;
+    }
+    const bool mayLeave = (TakeInput && AppController::DiceRandomNumber >= 1) ||
+                          (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);
+    if (!mayLeave) return;
+    if (ViewController* controller = board()) controller->AnimationAndInputOff();
+    if (isPathBlocker) {
+        isPathBlocker = false;
+        freeBlockadeSlot(blockedPathIndex);
+    }
+    NewPawnSpawned();
+}
+
+void Coin::DiceInput1() { useDie(true); }
+void Coin::DiceInput2() { useDie(false); }
+
+void Coin::useDie(bool firstDie) {
+    const bool eligible = firstDie ? TakeInput : TakeInput2;
+    int& die = firstDie ? AppController::DiceRandomNumber : AppController::DiceRandomNUmber2;
+    if (eligible && die > 0) {
+        if (ViewController* controller = board()) controller->AnimationAndInputOff();
+        RemoveBlocker();
+        if (CurrentTilePosition <= 0) {
+            NewPawnSpawned();
+        } else {
+            Movement(die);
+            die = 0;
+        }
+    }
+    if (Node* choice = popup()) choice->setActive(false);
+}
+
+// --- win check ---
+
+void Coin::CheckGameWinner_GreenPawn() { checkGameWinner(PawnType::Green); }
+void Coin::CheckGameWinner_YellowPawn() { checkGameWinner(PawnType::Yellow); }
+void Coin::CheckGameWinner_RedPawn() { checkGameWinner(PawnType::Red); }
+void Coin::CheckGameWinner_BluePawn() { checkGameWinner(PawnType::Blue); }
+
+void Coin::checkGameWinner(PawnType colour) {
+    ViewController* controller = board();
+    if (!controller) return;
+    const auto& pawns = controller->coinsOf(colour);
+    int home = 0;
+    for (int i = 0; i < AppController::NumOfCoins && static_cast<std::size_t>(i) < pawns.size(); ++i) {
+        const Coin* pawn = coinOn(pawns[static_cast<std::size_t>(i)]);
+        if (pawn && pawn->CurrentTilePosition == FinalPosition) ++home;
+    }
+    if (home < AppController::NumOfCoins) return;
+
+    clearedFlagOf(colour) = true;
+    ++AppController::playersLeft;
+    const std::string prefix = winLogPrefixOf(colour);
+    platform::Log::line(prefix + "NumberOfPlayer :" + std::to_string(AppController::numberOfPlayers));
+    platform::Log::line(prefix + "Player left : " + std::to_string(AppController::playersLeft));
+
+    if (AppController::numberOfPlayers - AppController::playersLeft < 2) return endMatch();
+    if (anotherHumanStillPlaying(colour)) {
+        if (Node* marker = winMarkerOf(colour).get()) marker->setActive(true);
+        return;
+    }
+    endMatch();
+    if (colour == PawnType::Yellow) platform::Log::line("inner win call");
+}
+
+bool Coin::anotherHumanStillPlaying(PawnType colour) const {
+    for (PawnType other : kColours)
+        if (other != colour && !clearedFlagOf(other) && seatOf(other) == PlayerState::User) return true;
+    return false;
+}
+
+const platform::NodeRef& Coin::winMarkerOf(PawnType colour) const {
+    switch (colour) {
+        case PawnType::Green:
+            return GreenWins;
+        case PawnType::Yellow:
+            return YellowWins;
+        case PawnType::Red:
+            return RedWins;
+        case PawnType::Blue:
+            break;
+    }
+    return BlueWins;
+}
+
+void Coin::endMatch() {
+    if (Node* dialog = GameOverDialogue.get()) dialog->setActive(true);
+    AppController::IsGameOver = true;
+}
+
+}  // namespace game
+
+using game::Coin;
+DT_REGISTER_CLASS(Coin);

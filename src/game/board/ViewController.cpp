@@ -1,0 +1,331 @@
+#include "game/board/ViewController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/board/Coin.h"
+#include "game/board/TilesUniqueId.h"
+#include "game/turns/GameManager.h"
+#include "platform/components/Animator.h"
+#include "platform/components/Collider2D.h"
+#include "platform/components/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace game {
+namespace {
+
+using platform::Node;
+using platform::NodeRef;
+using platform::SpriteRef;
+
+// Pawns sharing a cell move apart by this much per place in the stack.
+constexpr float kStackOffset = 0.15f;
+constexpr platform::Vec3 kRestingScale{1, 1, 1};
+
+/// Entry `index` of a picture array, or null when the index lies outside it.
+const SpriteRef* pictureAt(const std::vector<SpriteRef>& pictures, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) return nullptr;
+    return &pictures[static_cast<std::size_t>(index)];
+}
+
+void setSprite(const NodeRef& node, const SpriteRef* picture) {
+    platform::SpriteRenderer* renderer = node ? node->get<platform::SpriteRenderer>() : nullptr;
+    if (renderer && picture) renderer->sprite = *picture;
+}
+
+Coin* pawnAt(const std::vector<NodeRef>& pawns, std::size_t index) {
+    return index < pawns.size() ? coinOn(pawns[index]) : nullptr;
+}
+
+GameManager* turnManager() {
+    Node* n = platform::Engine::current().find("GameManager");
+    return n ? n->get<GameManager>() : nullptr;
+}
+
+const char* blockadeLogLineOf(PawnType colour) {
+    switch (colour) {
+        case PawnType::Yellow:
+            return " Yellow Path Blocked";
+        case PawnType::Blue:
+            return " blue Path Blocked";
+        case PawnType::Green:
+            return " Green Path Blocked";
+        case PawnType::Red:
+            break;
+    }
+    return nullptr;
+}
+
+void stopCueAndHidePopup(Coin& pawn) {
+    Node& n = *pawn.node();
+    if (auto* cue = n.get<platform::Animator>()) cue->setEnabled(false);
+    if (Node* popup = n.child(0)) popup->setActive(false);
+}
+
+}  // namespace
+
+void ViewController::describe(platform::Describer<ViewController>& d) {
+    d.field("boardObject", &ViewController::boardObject);
+    d.field("boardItem", &ViewController::boardItem);
+    d.field("redTokenItem", &ViewController::redTokenItem);
+    d.field("yellowTokenItem", &ViewController::yellowTokenItem);
+    d.field("blueTokenItem", &ViewController::blueTokenItem);
+    d.field("greenTokenItem", &ViewController::greenTokenItem);
+    d.field("whiteDice", &ViewController::whiteDice);
+    d.field("grayDice", &ViewController::grayDice);
+    d.field("goldenDice", &ViewController::goldenDice);
+    d.field("redDices", &ViewController::redDices);
+    d.field("yellowDices", &ViewController::yellowDices);
+    d.field("blueDices", &ViewController::blueDices);
+    d.field("greenDices", &ViewController::greenDices);
+    d.field("safeCells", &ViewController::safeCells);
+    d.field("RedCoins", &ViewController::RedCoins);
+    d.field("YellowCoins", &ViewController::YellowCoins);
+    d.field("BlueCoins", &ViewController::BlueCoins);
+    d.field("GreenCoins", &ViewController::GreenCoins);
+    d.field("SafePositions", &ViewController::SafePositions);
+    d.field("verticalCoinsPosArr_Yellow", &ViewController::verticalCoinsPosArr_Yellow);
+    d.field("verticalCoinsPosArr_Red", &ViewController::verticalCoinsPosArr_Red);
+    d.field("HorizentalCoinsPosArr_Green", &ViewController::HorizentalCoinsPosArr_Green);
+    d.field("HorizentalCoinsPosArr_Blue", &ViewController::HorizentalCoinsPosArr_Blue);
+
+    d.method("CheckPawnsAtSamePos", &ViewController::CheckPawnsAtSamePos);
+    d.method("RedBlockCheck", &ViewController::RedBlockCheck);
+    d.method("YellowBlockCheck", &ViewController::YellowBlockCheck);
+    d.method("BlueBlockCheck", &ViewController::BlueBlockCheck);
+    d.method("GreenBlockCheck", &ViewController::GreenBlockCheck);
+    d.method("RedValues", &ViewController::RedValues);
+    d.method("YellowValues", &ViewController::YellowValues);
+    d.method("BlueValues", &ViewController::BlueValues);
+    d.method("GreenValues", &ViewController::GreenValues);
+    d.method("SetValueForKilledOpponent", &ViewController::SetValueForKilledOpponent);
+    d.method("AnimationAndInputOff", &ViewController::AnimationAndInputOff);
+    d.method("AnimationStoper", &ViewController::AnimationStoper);
+    d.method("GreenValuesAi", &ViewController::GreenValuesAi);
+    d.method("YellowValuesAi", &ViewController::YellowValuesAi);
+    d.method("RedValuesAi", &ViewController::RedValuesAi);
+    d.method("BlueValuesAi", &ViewController::BlueValuesAi);
+}
+
+std::vector<NodeRef>& ViewController::coinsOf(PawnType colour) {
+    switch (colour) {
+        case PawnType::Green:
+            return GreenCoins;
+        case PawnType::Yellow:
+            return YellowCoins;
+        case PawnType::Red:
+            return RedCoins;
+        case PawnType::Blue:
+            break;
+    }
+    return BlueCoins;
+}
+
+const std::vector<SpriteRef>& ViewController::tokensOf(PawnType colour) const {
+    switch (colour) {
+        case PawnType::Green:
+            return greenTokenItem;
+        case PawnType::Yellow:
+            return yellowTokenItem;
+        case PawnType::Red:
+            return redTokenItem;
+        case PawnType::Blue:
+            break;
+    }
+    return blueTokenItem;
+}
+
+// --- board set-up ---
+
+void ViewController::start() {
+    setSprite(boardObject, pictureAt(boardItem, LevelSelectionStatics::boardID));
+    // Every match is played with four pawns per colour, whatever an earlier screen left here.
+    AppController::NumOfCoins = 4;
+    dressPawns();
+    if (!AppController::ShowSafeCell) hideSafeCellMarkers();
+    applyDiceStyle();
+}
+
+void ViewController::dressPawns() {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(AppController::NumOfCoins); ++i)
+        for (PawnType colour : {PawnType::Red, PawnType::Yellow, PawnType::Green, PawnType::Blue}) {
+            const PlayerState seat = seatOf(colour);
+            Coin* pawn = pawnAt(coinsOf(colour), i);
+            if (!pawn || seat == PlayerState::None) continue;  // empty seats keep the scene's look
+            Node& n = *pawn->node();
+            // A human never moves the computer's pawns.
+            if (auto* tapArea = n.get<platform::Collider2D>(); tapArea && seat == PlayerState::Cpu)
+                tapArea->setEnabled(false);
+            if (auto* renderer = n.get<platform::SpriteRenderer>()) {
+                renderer->setEnabled(true);
+                if (const SpriteRef* token = pictureAt(tokensOf(colour), LevelSelectionStatics::tokenID))
+                    renderer->sprite = *token;
+            }
+        }
+}
+
+void ViewController::hideSafeCellMarkers() {
+    // Only the markers go: a safe cell stays safe from capture.
+    for (const NodeRef& marker : safeCells)
+        if (auto* renderer = marker ? marker->get<platform::SpriteRenderer>() : nullptr)
+            renderer->setEnabled(false);
+}
+
+void ViewController::applyDiceStyle() {
+    const std::vector<SpriteRef>* styles[] = {&whiteDice, &grayDice, &goldenDice};
+    const int style = LevelSelectionStatics::diceID;
+    if (style < 0 || style > 2) return;
+    const std::vector<SpriteRef>& pictures = *styles[style];
+    for (int j = 0; j < 2; ++j)
+        for (const std::vector<NodeRef>* dice : {&redDices, &yellowDices, &blueDices, &greenDices})
+            if (static_cast<std::size_t>(j) < dice->size())
+                setSprite((*dice)[static_cast<std::size_t>(j)], pictureAt(pictures, j));
+}
+
+// --- stacking ---
+
+void ViewController::CheckPawnsAtSamePos(Node* pawnToBeCompared) {
+    Coin* given = coinOn(pawnToBeCompared);
+    if (!given) return;
+    // Listed by pawn index, then colour: not in the order the pawns arrived.
+    std::vector<Coin*> stack{given};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(AppController::NumOfCoins, 0)); ++i)
+        for (PawnType colour : {PawnType::Red, PawnType::Green, PawnType::Blue, PawnType::Yellow}) {
+            Coin* pawn = pawnAt(coinsOf(colour), i);
+            if (pawn && pawn != given && pawn->CurrentTilePosition == given->CurrentTilePosition)
+                stack.push_back(pawn);
+        }
+    for (std::size_t place = 1; place < stack.size(); ++place) spreadStackMember(*stack[place], place);
+}
+
+void ViewController::spreadStackMember(Coin& pawn, std::size_t place) {
+    const Node* tile = pawn.obj.get();
+    const auto* cell = tile ? tile->get<TilesUniqueId>() : nullptr;
+    if (!cell) return;
+    Node& n = *pawn.node();
+    const bool home = AppController::isReachedHome;
+    // Offsets count from where the pawn stands now, so they add up over arrivals.
+    const float offset = kStackOffset * static_cast<float>(place);
+    if (cell->isVertical) {
+        if (home && pawn.PawnColor == PawnType::Yellow)
+            takeHomeStackPlace(n, verticalCoinsPosArr_Yellow, place);
+        else if (home && pawn.PawnColor == PawnType::Red)
+            takeHomeStackPlace(n, verticalCoinsPosArr_Red, place);
+        else if (!home)
+            n.setPosition(n.position() - platform::Vec3{0, offset, 0});
+        platform::Log::line(" on very same position calling verticallyyy " + std::string(57, '+'));
+    } else {
+        if (home && pawn.PawnColor == PawnType::Blue)
+            takeHomeStackPlace(n, HorizentalCoinsPosArr_Blue, place);
+        else if (home && pawn.PawnColor == PawnType::Green)
+            takeHomeStackPlace(n, HorizentalCoinsPosArr_Green, place);
+        else if (!home)
+            n.setPosition(n.position() - platform::Vec3{offset, 0, 0});
+        platform::Log::line(" on very same position calling horizontallyyy " + std::string(57, '+'));
+    }
+}
+
+void ViewController::takeHomeStackPlace(Node& pawn, const std::vector<NodeRef>& places, std::size_t place) {
+    const Node* spot = place < places.size() ? places[place].get() : nullptr;
+    if (!spot) return;
+    pawn.setPosition(spot->position());
+    pawn.setLocalScale(spot->localScale());
+}
+
+// --- blockades ---
+
+void ViewController::RedBlockCheck(Node* redObj) { blockCheck(PawnType::Red, redObj); }
+void ViewController::YellowBlockCheck(Node* yellowObj) { blockCheck(PawnType::Yellow, yellowObj); }
+void ViewController::BlueBlockCheck(Node* blueObj) { blockCheck(PawnType::Blue, blueObj); }
+void ViewController::GreenBlockCheck(Node* greenObj) { blockCheck(PawnType::Green, greenObj); }
+
+void ViewController::blockCheck(PawnType colour, Node* mover) {
+    Coin* moved = coinOn(mover);
+    GameManager* manager = turnManager();
+    if (!moved || !manager) return;
+    std::vector<int>& table = manager->blockedIndexes;
+    for (const NodeRef& partnerRef : coinsOf(colour)) {
+        Coin* partner = coinOn(partnerRef);
+        if (!partner || partner == moved || partner->CurrentTilePosition != moved->CurrentTilePosition ||
+            partner->CurrentTilePosition <= 0)
+            continue;
+        const auto freeSlot = std::find_if(table.begin(), table.end(), [](int slot) { return slot <= 0; });
+        if (freeSlot == table.end()) continue;
+        *freeSlot = moved->CurrentTilePosition;
+        const int slot = static_cast<int>(freeSlot - table.begin());
+        // With a third pawn on the cell the mover ends up linked to the last partner found.
+        moved->isPathBlocker = partner->isPathBlocker = true;
+        moved->otherPathBlocker = partnerRef;
+        partner->otherPathBlocker = mover->ref();
+        moved->blockedPathIndex = partner->blockedPathIndex = slot;
+        if (const char* line = blockadeLogLineOf(colour)) platform::Log::line(line);
+    }
+}
+
+// --- capture ---
+
+void ViewController::RedValues(Node* coinType) { capture(PawnType::Red, coinType); }
+void ViewController::YellowValues(Node* coinType) { capture(PawnType::Yellow, coinType); }
+void ViewController::BlueValues(Node* coinType) { capture(PawnType::Blue, coinType); }
+void ViewController::GreenValues(Node* coinType) { capture(PawnType::Green, coinType); }
+
+bool ViewController::isSafe(int tileIndex) const {
+    return std::find(SafePositions.begin(), SafePositions.end(), tileIndex) != SafePositions.end();
+}
+
+void ViewController::capture(PawnType victimColour, Node* mover) {
+    const Coin* moved = coinOn(mover);
+    if (!moved || isSafe(moved->CurrentTilePosition)) return;
+    for (const NodeRef& victimRef : coinsOf(victimColour)) {
+        Coin* victim = coinOn(victimRef);
+        if (!victim || victim->CurrentTilePosition != moved->CurrentTilePosition) continue;
+        victim->ResetToHome();
+        SetValueForKilledOpponent();
+    }
+}
+
+void ViewController::SetValueForKilledOpponent() {
+    for (const NodeRef& pawnRef : coinsOf(Coin::CurrentTurn))
+        if (Coin* pawn = coinOn(pawnRef)) pawn->hasKilledOpponent = true;
+}
+
+// --- the CPU's landing tests ---
+
+bool ViewController::GreenValuesAi(int number) { return landsOn(PawnType::Green, number); }
+bool ViewController::YellowValuesAi(int number) { return landsOn(PawnType::Yellow, number); }
+bool ViewController::RedValuesAi(int number) { return landsOn(PawnType::Red, number); }
+bool ViewController::BlueValuesAi(int number) { return landsOn(PawnType::Blue, number); }
+
+bool ViewController::landsOn(PawnType victimColour, int number) {
+    if (isSafe(number)) return false;
+    const std::vector<NodeRef>& pawns = coinsOf(victimColour);
+    return std::any_of(pawns.begin(), pawns.end(), [number](const NodeRef& pawnRef) {
+        const Coin* pawn = coinOn(pawnRef);
+        return pawn && pawn->CurrentTilePosition == number;
+    });
+}
+
+// --- end of the selection phase ---
+
+void ViewController::AnimationAndInputOff() {
+    for (std::size_t i = 0; i < RedCoins.size(); ++i)
+        for (PawnType colour : {PawnType::Red, PawnType::Yellow, PawnType::Blue, PawnType::Green}) {
+            Coin* pawn = pawnAt(coinsOf(colour), i);
+            if (!pawn) continue;
+            stopCueAndHidePopup(*pawn);
+            pawn->TakeInput = pawn->TakeInput2 = false;
+            pawn->node()->setLocalScale(kRestingScale);
+        }
+}
+
+void ViewController::AnimationStoper() {
+    for (std::size_t i = 0; i < RedCoins.size(); ++i)
+        for (PawnType colour : {PawnType::Red, PawnType::Blue, PawnType::Green, PawnType::Yellow})
+            if (Coin* pawn = pawnAt(coinsOf(colour), i)) stopCueAndHidePopup(*pawn);
+}
+
+}  // namespace game
+
+using game::ViewController;
+DT_REGISTER_CLASS(ViewController);

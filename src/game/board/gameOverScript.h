@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace game {
+
+/// The game-over dialog: counts the game-overs of the process and opens the rate prompt on every
+/// third one until the player has rated.
+class gameOverScript : public platform::Behaviour {
+public:
+    platform::NodeRef rateDialogue;
+    /// Game-overs since the rate prompt last opened; lives as long as the process.
+    static inline int CounterState = 0;
+
+    static void describe(platform::Describer<gameOverScript>& d);
+    void onEnable() override;
+};
+
+}  // namespace game

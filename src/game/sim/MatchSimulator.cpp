@@ -1,0 +1,281 @@
+#include "game/sim/MatchSimulator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+#include <sstream>
+
+#include "game/board/Coin.h"
+#include "game/board/ViewController.h"
+#include "game/state/MatchState.h"
+#include "game/state/MatchStats.h"
+#include "game/state/Seats.h"
+#include "game/turns/GameManager.h"
+#include "platform/core/DataError.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Random.h"
+
+namespace game {
+namespace {
+
+constexpr PawnType kColours[] = {PawnType::Red, PawnType::Blue, PawnType::Yellow, PawnType::Green};
+
+bool isDieValue(int v) { return (v >= 0 && v <= 6) || v == 10 || v == 20; }
+bool isBonus(int v) { return v == 10 || v == 20; }
+
+/// Whether a tile index lies on the pawn's own way round: its track cells or its home column.
+bool onOwnPath(const Coin& c, int p) {
+    if (p >= c.HomeStartIndex && p <= c.FinalPosition) return true;
+    if (c.StartPosition <= c.LastIndexBeforeFinalPath) return p >= c.StartPosition && p <= c.LastIndexBeforeFinalPath;
+    return (p >= c.StartPosition && p <= c.pawnMovementShiftMovement) || (p >= 1 && p <= c.LastIndexBeforeFinalPath);
+}
+
+/// The sixteen pawns and the blockade table of the loaded game scene.
+struct Table {
+    std::vector<std::pair<PawnType, Coin*>> pawns;
+    GameManager* manager = nullptr;
+
+    static Table of(platform::Engine& engine) {
+        Table t;
+        platform::Node* vc = engine.findAny("ViewController");
+        platform::Node* gm = engine.findAny("GameManager");
+        ViewController* board = vc ? vc->get<ViewController>() : nullptr;
+        t.manager = gm ? gm->get<GameManager>() : nullptr;
+        if (!board || !t.manager) throw platform::DataError("the game scene has no ViewController or GameManager");
+        for (PawnType colour : kColours) {
+            const auto& array = colour == PawnType::Red      ? board->RedCoins
+                                : colour == PawnType::Blue   ? board->BlueCoins
+                                : colour == PawnType::Yellow ? board->YellowCoins
+                                                             : board->GreenCoins;
+            for (const auto& ref : array)
+                if (ref && ref->get<Coin>()) t.pawns.emplace_back(colour, ref->get<Coin>());
+        }
+        return t;
+    }
+
+    int pawnsOfColourOn(PawnType colour, int tile) const {
+        int n = 0;
+        for (const auto& [c, coin] : pawns) n += c == colour && coin->CurrentTilePosition == tile;
+        return n;
+    }
+};
+
+std::string describePawn(const Coin& c) { return c.node()->name(); }
+
+/// The rules that must hold after every frame of a match; the first broken one, or empty.
+std::string brokenRule(const Table& t) {
+    for (const auto& [colour, coin] : t.pawns) {
+        // A walking pawn holds the end of its current leg, which a move clamped onto the final
+        // cell may overshoot until the hops get there; it is checked once it stands.
+        const int p = coin->CurrentTilePosition;
+        if (p > 0 && !coin->CanMove && !onOwnPath(*coin, p))
+            return describePawn(*coin) + " stands on " + std::to_string(p) + ", which is not on " + colourName(colour) +
+                   "'s path";
+    }
+    for (int die : {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2})
+        if (!isDieValue(die)) return "a die holds " + std::to_string(die);
+    const auto& slots = t.manager->blockedIndexes;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] <= 0) continue;
+        bool held = false;
+        for (PawnType colour : kColours) held = held || t.pawnsOfColourOn(colour, slots[i]) >= 2;
+        if (!held)
+            return "blockade slot " + std::to_string(i) + " holds " + std::to_string(slots[i]) +
+                   " but no two pawns of one colour stand there";
+    }
+    for (const auto& [colour, coin] : t.pawns) {
+        if (!coin->isPathBlocker) continue;
+        const int slot = coin->blockedPathIndex;
+        if (slot < 0 || slot >= static_cast<int>(slots.size()) || slots[slot] != coin->CurrentTilePosition)
+            return describePawn(*coin) + " is marked as a blockade in slot " + std::to_string(slot) +
+                   ", which does not hold its cell " + std::to_string(coin->CurrentTilePosition);
+        const Coin* partner = coin->otherPathBlocker ? coin->otherPathBlocker->get<Coin>() : nullptr;
+        if (!partner || partner->CurrentTilePosition != coin->CurrentTilePosition)
+            return describePawn(*coin) + "'s blockade partner is not on its cell";
+    }
+    if (!AppController::IsGameOver && seatOf(CoinStatics::CurrentTurn) == PlayerState::None)
+        return std::string("the turn is with ") + colourName(CoinStatics::CurrentTurn) + ", an empty seat";
+    return {};
+}
+
+bool clearedFlag(PawnType c) {
+    switch (c) {
+        case PawnType::Red: return AppController::isRedCleared;
+        case PawnType::Blue: return AppController::isBlueCleared;
+        case PawnType::Yellow: return AppController::isYellowCleared;
+        case PawnType::Green: return AppController::isGreenCleared;
+    }
+    return false;
+}
+
+/// Counts what the per-frame view of a match shows: captures, and bonus moves granted and used.
+class Observer {
+public:
+    explicit Observer(const Table& t) : table_(t), lastTile_(t.pawns.size(), 0) {}
+
+    void afterFrame(MatchReport& r) {
+        for (std::size_t i = 0; i < table_.pawns.size(); ++i) {
+            const int now = table_.pawns[i].second->CurrentTilePosition;
+            if (lastTile_[i] > 0 && now == -1) ++r.captures;
+            lastTile_[i] = now;
+        }
+        const int dice[2] = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
+        for (int k = 0; k < 2; ++k) {
+            if (isBonus(dice[k]) && dice[k] != lastDie_[k]) ++granted_;
+            if (isBonus(lastDie_[k]) && dice[k] == 0) ++r.bonusUsed;
+            lastDie_[k] = dice[k];
+        }
+        for (PawnType c : kColours) {
+            if (!clearedFlag(c) || std::find(r.finishingOrder.begin(), r.finishingOrder.end(), colourName(c)) !=
+                                       r.finishingOrder.end())
+                continue;
+            r.finishingOrder.emplace_back(colourName(c));
+        }
+    }
+    void finish(MatchReport& r) const { r.bonusForfeited = granted_ - r.bonusUsed; }
+
+private:
+    const Table& table_;
+    std::vector<int> lastTile_;
+    int lastDie_[2] = {0, 0};
+    long granted_ = 0;
+};
+
+}  // namespace
+
+platform::json MatchReport::toJson() const {
+    return {{"seed", seed},           {"finishingOrder", finishingOrder}, {"rolls", rolls},
+            {"moves", moves},         {"captures", captures},             {"bonusUsed", bonusUsed},
+            {"bonusForfeited", bonusForfeited}, {"gameSeconds", gameSeconds}, {"frames", frames},
+            {"wallSeconds", wallSeconds},       {"violation", violation}};
+}
+
+MatchSimulator::MatchSimulator(platform::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
+
+MatchReport MatchSimulator::play(std::uint64_t seed) {
+    using clock = std::chrono::steady_clock;
+    const auto wallStart = clock::now();
+    MatchReport r;
+    r.seed = seed;
+    // Every match starts like a fresh launch that went through the set-up screens.
+    AppController::resetToInitialValues();
+    MatchStats::reset();
+    platform::Log::takeCapturedLines();
+    applySeats(options_.seats);
+    platform::Random::seed(seed);
+    engine_.setTimeScale(1);
+    try {
+        engine_.loadScene(options_.gameScene);
+        const Table table = Table::of(engine_);
+        Observer observer(table);
+        const double start = engine_.time();
+        while (!AppController::IsGameOver) {
+            float dt = 1.0f / 60.0f;
+            if (options_.fastClock) {
+                const double next = engine_.timeToNextEvent();
+                dt = next >= options_.maxStep ? options_.maxStep : (next > 0 ? static_cast<float>(next) : dt);
+            }
+            engine_.step(dt);
+            ++r.frames;
+            observer.afterFrame(r);
+            if (std::string broken = brokenRule(table); !broken.empty()) {
+                r.violation = broken;
+                r.lastLogLines = platform::Log::takeCapturedLines();
+                break;
+            }
+            if (engine_.time() - start > options_.maxGameSeconds) {
+                r.violation = "stuck: the match has not ended after " + std::to_string(options_.maxGameSeconds) +
+                              " s of game time";
+                break;
+            }
+        }
+        r.gameSeconds = engine_.time() - start;
+        observer.finish(r);
+    } catch (const platform::DataError& e) {
+        r.violation = std::string("the game scene failed: ") + e.what();
+    }
+    r.rolls = MatchStats::rolls;
+    r.moves = MatchStats::moves;
+    r.wallSeconds = std::chrono::duration<double>(clock::now() - wallStart).count();
+    return r;
+}
+
+namespace {
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& x : v) s += (s.empty() ? "" : " ") + x;
+    return s.empty() ? "-" : s;
+}
+
+std::string line(const MatchReport& r, int number) {
+    std::ostringstream o;
+    o << "match " << number << " seed " << r.seed << ": finished " << joined(r.finishingOrder) << "; rolls " << r.rolls
+      << ", moves " << r.moves << ", captures " << r.captures << ", bonus moves used " << r.bonusUsed << ", forfeited "
+      << r.bonusForfeited << "; " << r.gameSeconds << " game s, " << r.frames << " frames, " << r.wallSeconds * 1000
+      << " ms";
+    if (!r.violation.empty()) {
+        o << "\nVIOLATION in match " << number << " (replay: --simulate 1 --seed " << r.seed << "): " << r.violation;
+        if (!r.lastLogLines.empty()) o << "\nthe game's last log lines:";
+        for (const auto& l : r.lastLogLines) o << "\n  " << l;
+    }
+    return o.str();
+}
+
+std::string differenceBetween(const MatchReport& fast, const MatchReport& slow) {
+    if (fast.finishingOrder != slow.finishingOrder) return "finishing order";
+    if (fast.rolls != slow.rolls) return "rolls";
+    if (fast.moves != slow.moves) return "moves";
+    if (fast.captures != slow.captures) return "captures";
+    return {};
+}
+
+}  // namespace
+
+int runSimulation(platform::Engine& engine, int matches, std::uint64_t seed, const std::string& seats, bool json,
+                  bool checkSteps, std::ostream& out) {
+    MatchSimulator::Options options;
+    options.seats = seats.empty() ? options.seats : seats;
+    MatchSimulator fast(engine, options);
+    options.fastClock = false;
+    MatchSimulator stepped(engine, options);
+    MatchReport total;
+    int failed = 0, played = 0;
+    for (int m = 0; m < matches; ++m, ++played) {
+        MatchReport r = fast.play(seed + static_cast<std::uint64_t>(m));
+        if (checkSteps && r.violation.empty()) {
+            const MatchReport slow = stepped.play(r.seed);
+            if (const std::string d = differenceBetween(r, slow); !d.empty())
+                r.violation = "fast clock and 1/60 s steps disagree on the " + d;
+        }
+        if (json)
+            out << r.toJson().dump() << "\n";
+        else
+            out << line(r, m + 1) << "\n";
+        total.rolls += r.rolls, total.moves += r.moves, total.captures += r.captures;
+        total.bonusUsed += r.bonusUsed, total.bonusForfeited += r.bonusForfeited;
+        total.gameSeconds += r.gameSeconds, total.frames += r.frames, total.wallSeconds += r.wallSeconds;
+        failed += !r.violation.empty();
+        if (!r.violation.empty()) {  // the first violation stops the run
+            ++played;
+            break;
+        }
+    }
+    const double perSecond = total.wallSeconds > 0 ? played / total.wallSeconds : 0;
+    if (json) {
+        platform::json t = total.toJson();
+        t.erase("seed"), t.erase("finishingOrder"), t.erase("violation");
+        t["matches"] = played, t["violations"] = failed, t["matchesPerSecond"] = perSecond;
+        out << platform::json{{"total", t}}.dump() << "\n";
+    } else {
+        out << "total: " << played << " matches, " << failed << " violations; rolls " << total.rolls << ", moves "
+            << total.moves << ", captures " << total.captures << ", bonus moves used " << total.bonusUsed
+            << ", forfeited " << total.bonusForfeited << "; " << total.gameSeconds << " game s, " << total.frames
+            << " frames, " << total.wallSeconds << " s wall (" << perSecond << " matches/s)\n";
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace game

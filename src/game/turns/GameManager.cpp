@@ -1,0 +1,496 @@
+#include "game/turns/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/board/Coin.h"
+#include "game/board/ViewController.h"
+#include "game/turns/DiceAnimController.h"
+#include "platform/components/Animator.h"
+#include "platform/components/Collider2D.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Random.h"
+
+namespace game {
+namespace {
+
+using platform::Node;
+using platform::NodeRef;
+
+constexpr int kColourCount = 4;
+constexpr int kPawnsPerColour = 4;
+constexpr int kCaptureBonus = 20;
+constexpr int kHomeBonus = 10;
+constexpr int kExitValue = 5;
+// Nothing to move: the players see the roll for a second before the turn passes.
+constexpr float kNothingToMoveSeconds = 1.0f;
+constexpr float kAfterMoveSeconds = 0.3f;
+
+int& dieOne() { return AppController::DiceRandomNumber; }
+int& dieTwo() { return AppController::DiceRandomNUmber2; }
+
+ViewController* board() {
+    Node* n = platform::Engine::current().find("ViewController");
+    return n ? n->get<ViewController>() : nullptr;
+}
+
+std::vector<NodeRef> pawnArrayInTurn() {
+    ViewController* b = board();
+    return b ? b->coinsOf(CoinStatics::CurrentTurn) : std::vector<NodeRef>{};
+}
+
+/// The pawns that take part: the first NumOfCoins entries of a colour's array.
+std::vector<Coin*> takingPart(const std::vector<NodeRef>& pawnArray) {
+    const std::size_t count =
+        std::min(pawnArray.size(), static_cast<std::size_t>(std::max(AppController::NumOfCoins, 0)));
+    std::vector<Coin*> pawns;
+    for (std::size_t p = 0; p < count; ++p)
+        if (Coin* c = coinOn(pawnArray[p])) pawns.push_back(c);
+    return pawns;
+}
+
+PawnType nextInTurn(PawnType colour) {
+    switch (colour) {
+        case PawnType::Red: return PawnType::Blue;
+        case PawnType::Blue: return PawnType::Yellow;
+        case PawnType::Yellow: return PawnType::Green;
+        case PawnType::Green: return PawnType::Red;
+    }
+    return PawnType::Red;
+}
+
+PawnType previousInTurn(PawnType colour) {
+    PawnType previous = colour;
+    for (int step = 1; step < kColourCount; ++step) previous = nextInTurn(previous);
+    return previous;
+}
+
+/// The dice node of a colour by its scene name ("DiceRed" ...).
+Node* diceNodeNamed(PawnType colour) {
+    return platform::Engine::current().find(std::string("Dice") + colourName(colour));
+}
+
+void waitForTap(Node* dice) {
+    if (auto* controller = dice ? dice->get<DiceAnimController>() : nullptr) controller->DiceInputClickEvent();
+}
+
+void startRollAnimation(Node* dice) {
+    if (auto* roll = dice ? dice->get<platform::Animator>() : nullptr) roll->setTrigger("new");
+}
+
+void setActive(const NodeRef& n, bool active) {
+    if (n) n->setActive(active);
+}
+
+void endSelection() {
+    if (ViewController* b = board()) b->AnimationAndInputOff();
+}
+
+bool hasAFlag(const Coin* pawn) { return pawn->TakeInput || pawn->TakeInput2; }
+
+/// Whether a move of `steps` from `from` lands on or passes the blockade on `blockade`, counting
+/// on past `wrap` from 1.
+bool reachesBlockade(int from, int wrap, int steps, int blockade) {
+    const int to = from + steps;
+    if (blockade > from) return to >= blockade && (to <= wrap || to - wrap >= blockade);
+    return to > wrap && to - wrap >= blockade;
+}
+
+/// The capture pass judges a move by its index on the shared track, wrapped once.
+int trackTarget(const Coin& pawn, int steps) {
+    int target = pawn.CurrentTilePosition + steps;
+    if (target > pawn.pawnMovementShiftMovement) target -= pawn.pawnMovementShiftMovement;
+    return target;
+}
+
+}  // namespace
+
+void GameManager::describe(platform::Describer<GameManager>& d) {
+    d.field("DiceRed", &GameManager::DiceRed);
+    d.field("DiceYellow", &GameManager::DiceYellow);
+    d.field("DiceBlue", &GameManager::DiceBlue);
+    d.field("DiceGreen", &GameManager::DiceGreen);
+    d.field("RedGlow", &GameManager::RedGlow);
+    d.field("YellowGlow", &GameManager::YellowGlow);
+    d.field("GreenGlow", &GameManager::GreenGlow);
+    d.field("BlueGlow", &GameManager::BlueGlow);
+    d.field("isGamePlay", &GameManager::isGamePlay);
+    d.field("blockedIndexes", &GameManager::blockedIndexes);
+    d.method("GameManagerStartGame", &GameManager::GameManagerStartGame);
+    d.method("TurnInitialise", &GameManager::TurnInitialise);
+    d.method("TurnUpdate", &GameManager::TurnUpdate);
+    d.method("TurnFlowDiceRolled", &GameManager::TurnFlowDiceRolled);
+    d.method("AfterMovementTurnCheck", &GameManager::AfterMovementTurnCheck);
+    d.method("LoadScene", &GameManager::LoadScene);
+}
+
+// ------------------------------------------------------------------ set-up and scene changes
+
+void GameManager::awake() {
+    // findAny: while a scene is being created, nodes later in scene order are not switched on yet.
+    Node* panel = platform::Engine::current().findAny("FadePanel");
+    FadePanel* script = panel ? panel->get<FadePanel>() : nullptr;
+    if (script) fadePanelScript = platform::ComponentRef<FadePanel>(panel->ref(), script);
+}
+
+void GameManager::start() {
+    if (!isGamePlay) return;
+    pawnObjs.assign(kPawnsPerColour, NodeRef());
+    AppController::MustKillAnOpponent = false;
+    GameManagerStartGame();
+}
+
+void GameManager::LoadScene(int level) {
+    if (fadePanelScript) fadePanelScript->LoadLevel(level);
+}
+
+void GameManager::GameManagerStartGame() {
+    AppController::IsGameOver = false;
+    AppController::isGreenCleared = AppController::isRedCleared = AppController::isYellowCleared =
+        AppController::isBlueCleared = false;
+    AppController::playersLeft = 0;
+    TurnInitialise();
+    AppController::isDiceReadyToRoll = true;
+}
+
+void GameManager::TurnInitialise() {
+    // Only a person rolls by tapping. A CPU seat's dice keep the ready flag raised during its whole
+    // turn, so a tap on them would start a second roll over the CPU's: their collider goes off with
+    // the empty seats' ones.
+    for (PawnType colour : {PawnType::Red, PawnType::Green, PawnType::Yellow, PawnType::Blue}) {
+        if (seatOf(colour) == PlayerState::User) continue;
+        NodeRef& dice = diceOf(colour);
+        if (auto* collider = dice ? dice->get<platform::Collider2D>() : nullptr) collider->setEnabled(false);
+    }
+    CoinStatics::CurrentTurn = PawnType::Red;
+    switch (seatOf(PawnType::Red)) {
+        case PlayerState::None:
+            AppController::isDiceReadyToRoll = false;
+            TurnUpdate();
+            break;
+        case PlayerState::Cpu: startRollAnimation(diceNodeNamed(PawnType::Red)); break;
+        case PlayerState::User: waitForTap(diceNodeNamed(PawnType::Red)); break;
+    }
+}
+
+// ------------------------------------------------------------------ passing the turn
+
+void GameManager::TurnUpdate() {
+    // A match always has a colour in play; should none be left, one lap round the table ends the
+    // search instead of spinning forever.
+    for (int visited = 0; visited < kColourCount; ++visited) {
+        if (AppController::IsGameOver) return;
+        AppController::sameDiceNumbers = false;
+        AppController::isDiceReadyToRoll = true;
+        for (PawnType colour : {PawnType::Green, PawnType::Blue, PawnType::Red, PawnType::Yellow})
+            setActive(diceOf(colour), false);
+        const PawnType colour = CoinStatics::CurrentTurn = nextInTurn(CoinStatics::CurrentTurn);
+        const PlayerState seat = seatOf(colour);
+        if (seat == PlayerState::None || allPawnsHome(colour)) continue;
+        switchHighlightsTo(colour);
+        if (seat == PlayerState::User) waitForTap(diceNodeNamed(colour));
+        else rollForCpu(colour);
+        return;
+    }
+}
+
+platform::NodeRef& GameManager::diceOf(PawnType colour) {
+    switch (colour) {
+        case PawnType::Red: return DiceRed;
+        case PawnType::Yellow: return DiceYellow;
+        case PawnType::Blue: return DiceBlue;
+        case PawnType::Green: return DiceGreen;
+    }
+    return DiceRed;
+}
+
+platform::NodeRef& GameManager::glowOf(PawnType colour) {
+    switch (colour) {
+        case PawnType::Red: return RedGlow;
+        case PawnType::Yellow: return YellowGlow;
+        case PawnType::Blue: return BlueGlow;
+        case PawnType::Green: return GreenGlow;
+    }
+    return RedGlow;
+}
+
+void GameManager::switchHighlightsTo(PawnType colour) {
+    // Only the colour just before in the rotation loses its highlight, even when seats were skipped.
+    const PawnType before = previousInTurn(colour);
+    setActive(glowOf(colour), true);
+    setActive(diceOf(colour), true);
+    setActive(diceOf(before), false);
+    setActive(glowOf(before), false);
+}
+
+bool GameManager::allPawnsHome(PawnType colour) {
+    ViewController* b = board();
+    if (!b) return true;
+    const std::vector<Coin*> pawns = takingPart(b->coinsOf(colour));
+    return std::none_of(pawns.begin(), pawns.end(),
+                        [](const Coin* p) { return p->CurrentTilePosition < p->FinalPosition; });
+}
+
+void GameManager::rollForCpu(PawnType colour) {
+    Node* dice = diceNodeNamed(colour);
+    if (!dice) return;
+    dice->sendMessage("HandleChilds");
+    startRollAnimation(dice);
+}
+
+// ------------------------------------------------------------------ roll evaluation
+
+void GameManager::TurnFlowDiceRolled() {
+    const std::vector<NodeRef> pawnArray = pawnArrayInTurn();
+    const std::vector<Coin*> pawns = takingPart(pawnArray);
+    const int d1 = dieOne(), d2 = dieTwo();
+    bool blockadeMove = false;
+    if (d1 == d2) blockadeMove = offerBlockadeOnDouble(pawnArray, pawns, d1, d2);
+    bool exit = false;
+    if (d1 == kExitValue || (d2 == kExitValue && !blockadeMove))
+        exit = offerExits(pawns, d1 == kExitValue ? &Coin::TakeInput : &Coin::TakeInput2);
+    if (d1 + d2 == kExitValue && AppController::SixAlsoBringsCoinOut && !exit && !blockadeMove)
+        exit = offerExits(pawns, &Coin::TakeInput);
+    if (!exit && !blockadeMove) offerWalks(pawns, d1, d2);
+    routeChoice(pawnArray, pawns);
+}
+
+bool GameManager::offerBlockadeOnDouble(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
+                                        int d1, int d2) {
+    AppController::sameDiceNumbers = true;
+    for (const NodeRef& ref : pawnArray)
+        if (Coin* c = coinOn(ref)) c->TakeInput = c->TakeInput2 = false;
+    // A blockade member on its final cell, or too close to it, cannot walk the die: offering it
+    // would leave the seat with a move that never starts, and the match would stand still.
+    auto canWalk = [this](const Coin& p, int die) {
+        return p.CurrentTilePosition + die <= p.FinalPosition &&
+               !FindBlockage(p.CurrentTilePosition, p.pawnMovementShiftMovement, die);
+    };
+    bool offered = false;
+    for (Coin* pawn : pawns) {
+        if (!pawn->isPathBlocker) continue;
+        if (canWalk(*pawn, d1)) {
+            const auto slot = static_cast<std::size_t>(pawn->blockedPathIndex);
+            if (pawn->blockedPathIndex >= 0 && slot < blockedIndexes.size()) blockedIndexes[slot] = 0;
+            offered = true;
+        }
+        if (canWalk(*pawn, d2)) {
+            pawn->TakeInput2 = true;
+            offered = true;
+        }
+    }
+    return offered;
+}
+
+bool GameManager::offerExits(const std::vector<Coin*>& pawns, bool Coin::*flag) {
+    bool offered = false;
+    for (Coin* pawn : pawns) {
+        if (pawn->CurrentTilePosition > 0 || isHeldByBlockade(pawn->StartPosition)) continue;
+        pawn->*flag = true;
+        offered = true;
+    }
+    return offered;
+}
+
+bool GameManager::isHeldByBlockade(int tileIndex) const {
+    return tileIndex >= 1 && std::find(blockedIndexes.begin(), blockedIndexes.end(), tileIndex) != blockedIndexes.end();
+}
+
+void GameManager::offerWalks(const std::vector<Coin*>& pawns, int d1, int d2) {
+    for (Coin* pawn : pawns) {
+        const int at = pawn->CurrentTilePosition;
+        if (at < 1 || at >= pawn->FinalPosition) continue;
+        pawn->TakeInput = at + d1 <= pawn->FinalPosition && !isBlockedFor(*pawn, d1) && d1 >= 1;
+        pawn->TakeInput2 = at + d2 <= pawn->FinalPosition && !isBlockedFor(*pawn, d2) && d2 >= 1;
+    }
+}
+
+bool GameManager::isBlockedFor(const Coin& pawn, int dieValue) const {
+    // A walk that reaches the final cell is never held up.
+    return pawn.CurrentTilePosition + dieValue < pawn.FinalPosition &&
+           FindBlockage(pawn.CurrentTilePosition, pawn.pawnMovementShiftMovement, dieValue);
+}
+
+bool GameManager::FindBlockage(int cIndex, int shIndex, int diceValue) const {
+    return std::any_of(blockedIndexes.begin(), blockedIndexes.end(), [&](int blockade) {
+        return blockade >= 1 && reachesBlockade(cIndex, shIndex, diceValue, blockade);
+    });
+}
+
+void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns) {
+    if (std::none_of(pawns.begin(), pawns.end(), hasAFlag)) {
+        invoke("TurnUpdate", kNothingToMoveSeconds);
+        return;
+    }
+    switch (seatOf(CoinStatics::CurrentTurn)) {
+        case PlayerState::Cpu:
+            pawnObjs = pawnArray;
+            CreateAi(pawnArray);
+            break;
+        case PlayerState::User:
+            for (Coin* pawn : pawns)
+                if (hasAFlag(pawn)) pawn->node()->sendMessage("CoinClick");
+            break;
+        case PlayerState::None: break;
+    }
+}
+
+// ------------------------------------------------------------------ after a move
+
+void GameManager::AfterMovementTurnCheck(platform::Node* obj) {
+    if (ViewController* b = board()) resolveArrival(*b, obj);
+    if (AppController::isCoinKilled) {
+        platform::Log::line("HasKilledCoin");
+        AppController::isCoinKilled = false;
+        platform::Log::line(dieOne() == 0 ? "Dice Random Number first check" : "Dice RandOm Number 2 Check");
+        grantBonus(kCaptureBonus);
+        return;
+    }
+    if (AppController::isReachedHome) {
+        AppController::isReachedHome = false;
+        grantBonus(kHomeBonus);
+        return;
+    }
+    const bool oneDieLeft = (dieOne() == 0 && dieTwo() >= 1) || (dieTwo() == 0 && dieOne() >= 1);
+    if (oneDieLeft) {
+        invoke("TurnFlowDiceRolled", kAfterMoveSeconds);
+        return;
+    }
+    if (!AppController::sameDiceNumbers) {
+        invoke("TurnUpdate", kAfterMoveSeconds);
+        return;
+    }
+    AppController::sameDiceNumbers = false;
+    switch (seatOf(CoinStatics::CurrentTurn)) {
+        case PlayerState::Cpu: rollForCpu(CoinStatics::CurrentTurn); break;
+        case PlayerState::User: AppController::isDiceReadyToRoll = true; break;
+        case PlayerState::None: break;
+    }
+}
+
+void GameManager::resolveArrival(ViewController& b, platform::Node* obj) {
+    switch (CoinStatics::CurrentTurn) {
+        case PawnType::Green:
+            b.GreenBlockCheck(obj);
+            b.RedValues(obj);
+            b.BlueValues(obj);
+            b.YellowValues(obj);
+            break;
+        case PawnType::Yellow:
+            b.YellowBlockCheck(obj);
+            b.RedValues(obj);
+            b.BlueValues(obj);
+            b.GreenValues(obj);
+            break;
+        case PawnType::Red:
+            b.RedBlockCheck(obj);
+            b.YellowValues(obj);
+            b.BlueValues(obj);
+            b.GreenValues(obj);
+            break;
+        case PawnType::Blue:
+            b.BlueBlockCheck(obj);
+            b.RedValues(obj);
+            b.YellowValues(obj);
+            b.GreenValues(obj);
+            break;
+    }
+}
+
+void GameManager::grantBonus(int value) {
+    // Every move spends its die before it ends, so one of the two is free for the bonus.
+    (dieOne() == 0 ? dieOne() : dieTwo()) = value;
+    invoke("TurnFlowDiceRolled", kAfterMoveSeconds);
+}
+
+// ------------------------------------------------------------------ the CPU seat
+
+void GameManager::CreateAi(std::vector<platform::NodeRef> pawnObjects) {
+    std::vector<Coin*> candidates;
+    for (const NodeRef& ref : pawnObjects)
+        if (Coin* c = coinOn(ref); c && hasAFlag(c)) candidates.push_back(c);
+    if (candidates.empty()) return;
+    ViewController* b = board();
+    if (b && capturePass(*b, candidates)) return;
+    if (homePass(candidates)) return;
+    randomPass(candidates);
+}
+
+bool GameManager::capturePass(ViewController& b, const std::vector<Coin*>& candidates) {
+    for (std::size_t place = 0; place < candidates.size(); ++place) {
+        Coin& pawn = *candidates[place];
+        if (pawn.CurrentTilePosition <= 0 || pawn.CurrentTilePosition >= pawn.FinalPosition) continue;
+        const bool hitOne = pawn.TakeInput && landsOnOpponent(b, trackTarget(pawn, dieOne()));
+        const bool hitTwo = pawn.TakeInput2 && landsOnOpponent(b, trackTarget(pawn, dieTwo()));
+        if (!hitOne && !hitTwo) continue;
+        moveWithDie(pawn, hitOne ? dieOne() : dieTwo(), nullptr, nullptr);
+        platform::Log::line("break Killed PLayer" + std::to_string(place));
+        return true;
+    }
+    return false;
+}
+
+bool GameManager::landsOnOpponent(ViewController& b, int target) {
+    switch (CoinStatics::CurrentTurn) {
+        case PawnType::Red: return b.GreenValuesAi(target) || b.BlueValuesAi(target) || b.YellowValuesAi(target);
+        case PawnType::Green: return b.RedValuesAi(target) || b.BlueValuesAi(target) || b.YellowValuesAi(target);
+        case PawnType::Blue: return b.GreenValuesAi(target) || b.RedValuesAi(target) || b.YellowValuesAi(target);
+        case PawnType::Yellow: return b.GreenValuesAi(target) || b.BlueValuesAi(target) || b.RedValuesAi(target);
+    }
+    return false;
+}
+
+bool GameManager::homePass(const std::vector<Coin*>& candidates) {
+    for (Coin* pawn : candidates) {
+        if (pawn->CurrentTilePosition + dieOne() == pawn->FinalPosition) {
+            moveWithDie(*pawn, dieOne(), nullptr, "Coming Home");
+            return true;
+        }
+        if (pawn->CurrentTilePosition + dieTwo() == pawn->FinalPosition) {
+            moveWithDie(*pawn, dieTwo(), "Coming Home2", nullptr);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameManager::moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear, const char* lineAfterMove) {
+    pawn.node()->sendMessage("RemoveBlocker");
+    const int steps = die;
+    if (lineBeforeClear) platform::Log::line(lineBeforeClear);
+    die = 0;
+    pawn.Movement(steps);
+    if (lineAfterMove) platform::Log::line(lineAfterMove);
+    endSelection();
+}
+
+void GameManager::randomPass(const std::vector<Coin*>& candidates) {
+    Coin& pawn = *candidates[static_cast<std::size_t>(platform::Random::range(0, static_cast<int>(candidates.size())))];
+    if (pawn.CurrentTilePosition <= 0) {
+        endSelection();
+        pawn.node()->sendMessage("RemoveBlocker");
+        pawn.NewPawnSpawned();
+    } else if (pawn.TakeInput && pawn.TakeInput2) {
+        playRandomDie(pawn, platform::Random::range(0, 2) == 1 ? dieTwo() : dieOne());
+    } else if (pawn.TakeInput) {
+        playRandomDie(pawn, dieOne());
+    } else if (pawn.TakeInput2) {
+        playRandomDie(pawn, dieTwo());
+    }
+}
+
+void GameManager::playRandomDie(Coin& pawn, int& die) {
+    endSelection();
+    pawn.node()->sendMessage("RemoveBlocker");
+    const int steps = die;
+    die = 0;
+    pawn.Movement(steps);
+    die = 0;
+}
+
+}  // namespace game
+
+using game::GameManager;
+DT_REGISTER_CLASS(GameManager);

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "app/shell/FadePanel.h"
+#include "game/state/MatchState.h"
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace game {
+
+class Coin;
+class ViewController;
+
+/// The turn manager: starts the match, passes the turn round the table, works out after every
+/// roll which pawn may use which die, plays for CPU seats, and after every move grants bonuses and
+/// decides whether the seat plays on, rolls again or passes. Outside the game scene it only offers
+/// the faded scene change.
+class GameManager : public platform::Behaviour {
+public:
+    platform::NodeRef DiceRed, DiceYellow, DiceBlue, DiceGreen;
+    platform::NodeRef RedGlow, YellowGlow, GreenGlow, BlueGlow;
+    /// Only the game scene runs a match.
+    bool isGamePlay = false;
+    /// Blockade table: a slot above 0 holds the tile index of a blockade; 0 or less is free.
+    std::vector<int> blockedIndexes;
+
+    static void describe(platform::Describer<GameManager>& d);
+    void awake() override;
+    void start() override;
+
+    void GameManagerStartGame();
+    void TurnInitialise();
+    /// Gives the turn to the next seat in play (Red → Blue → Yellow → Green → Red).
+    void TurnUpdate();
+    /// Works out which pawns of the colour in turn may use which die, then hands the choice on.
+    void TurnFlowDiceRolled();
+    /// Whether a move of `diceValue` from `cIndex` reaches or passes a registered blockade, with
+    /// `shIndex` the last index of the shared track.
+    bool FindBlockage(int cIndex, int shIndex, int diceValue) const;
+    /// The end of every move: blockades, captures, bonuses, and who plays next.
+    void AfterMovementTurnCheck(platform::Node* obj);
+    /// The CPU seat's choice: a capture, else an exact homecoming, else a random eligible pawn.
+    void CreateAi(std::vector<platform::NodeRef> pawnObjects);
+    /// Faded change to the scene with that index.
+    void LoadScene(int level);
+
+private:
+    platform::NodeRef& diceOf(PawnType colour);
+    platform::NodeRef& glowOf(PawnType colour);
+    void switchHighlightsTo(PawnType colour);
+    bool allPawnsHome(PawnType colour);
+    void rollForCpu(PawnType colour);
+
+    bool offerBlockadeOnDouble(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
+                               int d1, int d2);
+    bool offerExits(const std::vector<Coin*>& pawns, bool Coin::*flag);
+    void offerWalks(const std::vector<Coin*>& pawns, int d1, int d2);
+    bool isBlockedFor(const Coin& pawn, int dieValue) const;
+    bool isHeldByBlockade(int tileIndex) const;
+    void routeChoice(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns);
+
+    void resolveArrival(ViewController& board, platform::Node* obj);
+    void grantBonus(int value);
+
+    bool capturePass(ViewController& board, const std::vector<Coin*>& candidates);
+    bool homePass(const std::vector<Coin*>& candidates);
+    void randomPass(const std::vector<Coin*>& candidates);
+    bool landsOnOpponent(ViewController& board, int target);
+    void moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear, const char* lineAfterMove);
+    void playRandomDie(Coin& pawn, int& die);
+
+    std::vector<platform::NodeRef> pawnObjs;
+    platform::ComponentRef<FadePanel> fadePanelScript;
+};
+
+}  // namespace game

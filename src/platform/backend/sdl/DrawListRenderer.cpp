@@ -1,0 +1,224 @@
+#include "platform/backend/sdl/DrawListRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+
+namespace platform::sdl {
+namespace {
+
+// Budgets: a few screens' worth of sprites at a large window size, and a lot of text.
+constexpr std::size_t kSpriteBytes = 192u << 20, kSpriteEntries = 768;
+constexpr std::size_t kTextBytes = 48u << 20, kTextEntries = 512;
+// Larger pictures than this are rasterised at this size and scaled up by the renderer.
+constexpr int kMaxRasterSide = 4096;
+constexpr int kMaxFontPx = 512;
+// Width of the soft edge of a rectangle, in pixels: it stands in for anti-aliasing.
+constexpr float kFeather = 1.0f;
+constexpr float kDegrees = 3.14159265358979f / 180.0f;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+void setDrawColour(SDL_Renderer* r, const Color& c) {
+    const SDL_Color s = toSdl(c);
+    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, 255);  // the screen itself is opaque
+}
+
+int rasterSide(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, kMaxRasterSide); }
+
+SDL_Rect viewportRect(const DrawList& list) {
+    const int x0 = static_cast<int>(std::lround(list.viewportX)),
+              y0 = static_cast<int>(std::lround(list.viewportY));
+    const int x1 = static_cast<int>(std::lround(list.viewportX + list.viewportW));
+    const int y1 = static_cast<int>(std::lround(list.viewportY + list.viewportH));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void tint(SDL_Texture* texture, const Color& colour) {
+    const SDL_Color c = toSdl(colour);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Surface* rasteriseSvg(const std::string& file, int width, int height) {
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (!in) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(in, width, height);
+    SDL_RWclose(in);
+    return surface;
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const Assets& assets)
+    : renderer_(renderer),
+      assets_(assets),
+      sprites_(kSpriteBytes, kSpriteEntries),
+      texts_(kTextBytes, kTextEntries) {}
+
+DrawListRenderer::~DrawListRenderer() = default;
+
+void DrawListRenderer::render(const DrawList& list) {
+    setDrawColour(renderer_, list.letterbox);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect view = viewportRect(list);
+    if (view.w <= 0 || view.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    setDrawColour(renderer_, list.background);
+    SDL_RenderFillRect(renderer_, &view);
+
+    SDL_RenderSetClipRect(renderer_, &view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : list.items) {
+        if (item.tint.a <= 0) continue;
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite:
+                drawSprite(item);
+                break;
+            case DrawItem::Kind::Rect:
+                drawRect(item);
+                break;
+            case DrawItem::Kind::Text:
+                drawText(item);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListRenderer::drawSprite(const DrawItem& item) {
+    if (!item.sprite || item.w < 0.5f || item.h < 0.5f) return;
+    SDL_Texture* texture = spriteTexture(*item.sprite, rasterSide(item.w), rasterSide(item.h));
+    if (!texture) return;
+    tint(texture, item.tint);
+    const SDL_FRect dst{item.cx - item.w / 2, item.cy - item.h / 2, item.w, item.h};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void DrawListRenderer::drawRect(const DrawItem& item) {
+    const float hw = item.w / 2, hh = item.h / 2;
+    if (hw <= 0 || hh <= 0) return;
+    // Each corner is an arc around a centre inset by the radius. The solid fan stops half the
+    // feather inside the edge and fades to nothing half the feather outside it.
+    const float radius = std::clamp(item.radius, kFeather / 2, std::max(std::min(hw, hh), kFeather / 2));
+    const float inner = radius - kFeather / 2, outer = radius + kFeather / 2;
+    const int steps = std::clamp(static_cast<int>(std::ceil(radius / 4)) + 1, 2, 16);  // segments per corner
+    const float cornerX[4] = {hw - radius, radius - hw, radius - hw, hw - radius};
+    const float cornerY[4] = {hh - radius, hh - radius, radius - hh, radius - hh};
+    const float cs = std::cos(item.rotation * kDegrees), sn = std::sin(item.rotation * kDegrees);
+    const SDL_Color solid = toSdl(item.tint);
+    const SDL_Color faded{solid.r, solid.g, solid.b, 0};
+    auto vertex = [&](float x, float y, SDL_Color c) {
+        return SDL_Vertex{{item.cx + x * cs - y * sn, item.cy + x * sn + y * cs}, c, {0, 0}};
+    };
+
+    std::vector<SDL_Vertex> vertices{vertex(0, 0, solid)};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int s = 0; s <= steps; ++s) {
+            const float a = (90.0f * static_cast<float>(corner) +
+                             90.0f * static_cast<float>(s) / static_cast<float>(steps)) *
+                            kDegrees;
+            const float dx = std::cos(a), dy = std::sin(a);
+            vertices.push_back(vertex(cornerX[corner] + dx * inner, cornerY[corner] + dy * inner, solid));
+            vertices.push_back(vertex(cornerX[corner] + dx * outer, cornerY[corner] + dy * outer, faded));
+        }
+    const int rim = 4 * (steps + 1);
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(rim) * 9);
+    for (int i = 0; i < rim; ++i) {
+        const int in = 1 + 2 * i, out = in + 1;
+        const int nextIn = 1 + 2 * ((i + 1) % rim), nextOut = nextIn + 1;
+        indices.insert(indices.end(), {0, in, nextIn, in, out, nextOut, in, nextOut, nextIn});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void DrawListRenderer::drawText(const DrawItem& item) {
+    if (item.text.empty() || item.fontPx < 0.5f) return;
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(item.fontPx)), 1, kMaxFontPx);
+    SDL_Texture* texture = textTexture(item.text, pixelSize, item.bold, item.align);
+    if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float width = static_cast<float>(tw), height = static_cast<float>(th);
+    float x = item.align < 0 ? item.cx - item.w / 2
+                             : (item.align > 0 ? item.cx + item.w / 2 - width : item.cx - width / 2);
+    float y = item.cy - height / 2;
+    if (item.rotation == 0) {  // on whole pixels the glyphs stay as crisp as FreeType drew them
+        x = std::round(x);
+        y = std::round(y);
+    }
+    tint(texture, item.tint);
+    const SDL_FRect dst{x, y, width, height};
+    const SDL_FPoint pivot{item.cx - x, item.cy - y};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+SDL_Texture* DrawListRenderer::spriteTexture(const Sprite& sprite, int width, int height) {
+    // A PNG is loaded once at its own size; an SVG is drawn afresh for every size it is shown at.
+    const SpriteKey key{&sprite, sprite.isSvg ? width : 0, sprite.isSvg ? height : 0};
+    if (SDL_Texture* cached = sprites_.find(key)) return cached;
+    const std::string file = sprite.file.string();
+    if (broken_.count(file)) return nullptr;
+    SurfacePtr surface(sprite.isSvg ? rasteriseSvg(file, width, height) : IMG_Load(file.c_str()));
+    std::size_t bytes = 0;
+    SDL_Texture* texture = surface ? upload(std::move(surface), bytes) : nullptr;
+    if (!texture) {
+        broken_.insert(file);
+        Log::line("Render: cannot draw sprite '" + sprite.name + "' from " + file + ": " + SDL_GetError());
+        return nullptr;
+    }
+    return sprites_.insert(key, TexturePtr(texture), bytes);
+}
+
+SDL_Texture* DrawListRenderer::textTexture(const std::string& text, int pixelSize, bool bold, int align) {
+    const TextKey key{text, pixelSize, bold, align};
+    if (SDL_Texture* cached = texts_.find(key)) return cached;
+    TTF_Font* f = font(bold);
+    if (!f) return nullptr;
+    TTF_SetFontSize(f, pixelSize);
+    TTF_SetFontWrappedAlign(f, align < 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                         : (align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
+    // White glyphs: the item's colour is applied as a colour modulation when drawn.
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+    std::size_t bytes = 0;
+    SDL_Texture* texture = surface ? upload(std::move(surface), bytes) : nullptr;
+    if (!texture) return nullptr;  // e.g. text of only line breaks: nothing to show
+    return texts_.insert(key, TexturePtr(texture), bytes);
+}
+
+TTF_Font* DrawListRenderer::font(bool bold) {
+    FontPtr& slot = bold ? bold_ : regular_;
+    if (slot) return slot.get();
+    const char* relative = bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
+    if (broken_.count(relative)) return nullptr;
+    const auto file = assets_.find(relative);
+    if (!file.empty()) slot.reset(TTF_OpenFont(file.string().c_str(), 16));
+    if (!slot) {
+        broken_.insert(relative);
+        Log::line(std::string("Render: cannot open font ") + relative +
+                  (file.empty()
+                       ? " (not under any asset folder; it is copied in when the build is configured)"
+                       : std::string(": ") + TTF_GetError()) +
+                  " - text is not drawn");
+    }
+    return slot.get();
+}
+
+SDL_Texture* DrawListRenderer::upload(SurfacePtr surface, std::size_t& bytes) {
+    bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    if (texture)
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // rotated and scaled pictures stay smooth
+    return texture;
+}
+
+}  // namespace platform::sdl

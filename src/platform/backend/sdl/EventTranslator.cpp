@@ -1,0 +1,174 @@
+#include "platform/backend/sdl/EventTranslator.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform::sdl {
+namespace {
+
+bool isBackKey(const SDL_KeyboardEvent& key) {
+    return key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+           key.keysym.sym == SDLK_AC_BACK;
+}
+
+}  // namespace
+
+void setInputHints() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
+
+void EventTranslator::setSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+    windowWidth_ = static_cast<float>(std::max(1, windowWidth));
+    windowHeight_ = static_cast<float>(std::max(1, windowHeight));
+    drawableWidth_ = static_cast<float>(std::max(1, drawableWidth));
+    drawableHeight_ = static_cast<float>(std::max(1, drawableHeight));
+}
+
+void EventTranslator::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                fingerDown(mouse(), fromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) fingerMoved(mouse(), fromWindow(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                fingerUp(mouse(), fromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+            fingerDown(touch(e.tfinger), fromNormalised(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            fingerMoved(touch(e.tfinger), fromNormalised(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            fingerUp(touch(e.tfinger), fromNormalised(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_KEYDOWN:
+            if (isBackKey(e.key) && !e.key.repeat) pending_.backDown = true;
+            break;
+        case SDL_KEYUP:
+            if (isBackKey(e.key)) pending_.backUp = true;
+            break;
+        case SDL_WINDOWEVENT:
+            windowEvent(e.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setPaused(false);
+            break;
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quit_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void EventTranslator::windowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            cancelAll();  // a button held while the focus went may never report its release
+            setPaused(true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            setPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            setPaused(false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void EventTranslator::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    pauseChanges_.push_back(paused);
+}
+
+EventTranslator::Finger* EventTranslator::held(const Source& source) {
+    for (Finger& f : fingers_)
+        if (!f.ended && f.source == source) return &f;
+    return nullptr;
+}
+
+void EventTranslator::fingerDown(Source source, Vec2 position) {
+    if (held(source)) return;  // a second press of a finger already down
+    int free = 0;
+    while (
+        std::any_of(fingers_.begin(), fingers_.end(), [free](const Finger& f) { return f.fingerId == free; }))
+        ++free;
+    Finger f;
+    f.source = source;
+    f.fingerId = free;
+    f.position = position;
+    fingers_.push_back(f);
+}
+
+void EventTranslator::fingerMoved(Source source, Vec2 position) {
+    Finger* f = held(source);
+    if (!f) return;  // the mouse moving with no button held
+    f->moved = f->moved || position.x != f->position.x || position.y != f->position.y;
+    f->position = position;
+}
+
+void EventTranslator::fingerUp(Source source, Vec2 position) {
+    Finger* f = held(source);
+    if (!f) return;
+    f->position = position;
+    f->ended = true;
+}
+
+void EventTranslator::cancelAll() {
+    for (Finger& f : fingers_)
+        if (!f.ended) f.ended = f.canceled = true;
+}
+
+TouchPhase EventTranslator::nextPhase(Finger& f) {
+    const bool moved = std::exchange(f.moved, false);
+    if (std::exchange(f.began, false))
+        return TouchPhase::Began;  // an end in the same frame waits for the next one
+    if (f.ended) {
+        f.reported = true;
+        return f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    }
+    return moved ? TouchPhase::Moved : TouchPhase::Stationary;
+}
+
+InputFrame EventTranslator::takeFrame() {
+    InputFrame frame = std::exchange(pending_, {});
+    for (Finger& f : fingers_) frame.touches.push_back({f.fingerId, nextPhase(f), f.position});
+    std::erase_if(fingers_, [](const Finger& f) { return f.reported; });
+    return frame;
+}
+
+std::vector<bool> EventTranslator::takePauseChanges() { return std::exchange(pauseChanges_, {}); }
+
+Vec2 EventTranslator::fromWindow(int x, int y) const {
+    return {static_cast<float>(x) * drawableWidth_ / windowWidth_,
+            static_cast<float>(y) * drawableHeight_ / windowHeight_};
+}
+
+Vec2 EventTranslator::fromNormalised(float x, float y) const {
+    return {x * drawableWidth_, y * drawableHeight_};
+}
+
+void pumpEvents(EventTranslator& translator) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) translator.handle(event);
+}
+
+}  // namespace platform::sdl

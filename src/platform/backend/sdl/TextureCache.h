@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <utility>
+
+#include "platform/backend/sdl/SdlHandles.h"
+
+namespace platform::sdl {
+
+/// Textures by key, least recently used dropped first once the cache holds more than its byte or
+/// entry budget. A window resized again and again makes new sizes of every sprite; the budget keeps
+/// that from exhausting memory.
+template <class Key>
+class TextureCache {
+public:
+    TextureCache(std::size_t maxBytes, std::size_t maxEntries)
+        : maxBytes_(maxBytes), maxEntries_(maxEntries) {}
+
+    /// The texture under `key`, now the most recently used, or null.
+    SDL_Texture* find(const Key& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return it->second->texture.get();
+    }
+
+    /// Stores a texture of `bytes` bytes; the newest entry stays even when it alone is over budget.
+    SDL_Texture* insert(const Key& key, TexturePtr texture, std::size_t bytes) {
+        if (auto it = index_.find(key); it != index_.end()) erase(it->second);
+        entries_.push_front(Entry{key, std::move(texture), bytes});
+        index_[key] = entries_.begin();
+        bytes_ += bytes;
+        while (entries_.size() > 1 && (bytes_ > maxBytes_ || entries_.size() > maxEntries_))
+            erase(std::prev(entries_.end()));
+        return entries_.front().texture.get();
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        Key key;
+        TexturePtr texture;
+        std::size_t bytes;
+    };
+    using Iterator = typename std::list<Entry>::iterator;
+
+    void erase(Iterator it) {
+        bytes_ -= it->bytes;
+        index_.erase(it->key);
+        entries_.erase(it);
+    }
+
+    std::size_t maxBytes_, maxEntries_;
+    std::size_t bytes_ = 0;
+    std::list<Entry> entries_;  // most recently used first
+    std::map<Key, Iterator> index_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+/// Screen size written "WxH", each side from 16 to 16384 pixels; false when the text is not that.
+bool parseScreenSize(const std::string& text, int& width, int& height);
+
+/// The folder of the preference store for one run: the one given (created if missing), or, when
+/// none is given, a fresh temporary folder that is removed again with this object, so a headless run
+/// never touches the player's own preferences nor leaves folders behind.
+class PrefsFolder {
+public:
+    explicit PrefsFolder(std::filesystem::path given);
+    ~PrefsFolder();
+    PrefsFolder(const PrefsFolder&) = delete;
+    PrefsFolder& operator=(const PrefsFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    bool temporary_ = false;
+};
+
+/// The engine set-up every way of running the game shares: the game's assets, the scene folder
+/// (empty: the game's own), the preference folder and the screen size in pixels. Throws DataError
+/// when the scene folder given does not exist.
+Engine::Options gameEngineOptions(const std::filesystem::path& scenes, const std::filesystem::path& prefs,
+                                  int width, int height);
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+// Scene switches: what survives, what is destroyed, and when the switch happens.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/CoreProbe.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/core/TestEngine.h"
+
+namespace platform::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+
+using SceneLoadTest = EngineTest;
+
+bool heard(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Scene 2: Music is kept by its data, Manager keeps itself in awake, After and Last are plain, and
+// Switch asks for scene 1 in its first update.
+TEST_F(SceneLoadTest, KeptNodesSurviveAndEverythingElseIsDestroyed) {
+    load(2);
+    EXPECT_THAT(takeJournal(), IsSupersetOf({"Music.awake", "Manager.awake", "After.awake", "Last.awake"}));
+    const NodeRef music = node("Music")->ref(), manager = node("Manager")->ref();
+    const NodeRef after = node("After")->ref();
+
+    engine_->loadScene(1);
+    const std::vector<std::string> lines = takeJournal();
+    EXPECT_THAT(lines, IsSupersetOf({"After.disable", "After.destroy", "Switch.destroy", "Last.destroy",
+                                     "Plain.awake", "Plain.enable"}));
+    for (const char* kept : {"Music", "Manager"}) {
+        EXPECT_FALSE(heard(lines, std::string(kept) + ".disable")) << kept;
+        EXPECT_FALSE(heard(lines, std::string(kept) + ".destroy")) << kept;
+    }
+    EXPECT_TRUE(music && manager);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(engine_->currentSceneIndex(), 1);
+    EXPECT_EQ(engine_->find("Music"), music.get());
+    std::vector<std::string> roots;
+    for (Node* r : engine_->roots()) roots.push_back(r->name());
+    EXPECT_THAT(roots, ElementsAre("Plain", "Music", "Manager"));  // the scene first, then kept nodes
+
+    steps(1);
+    // first frames in the order the behaviours were switched on, every-frame steps in scene order
+    EXPECT_THAT(takeJournal(), ElementsAre("Music.start", "Manager.start", "Plain.start", "Plain.update@1",
+                                           "Music.update@1", "Manager.update@1"));
+}
+
+// The frame that asks for the switch finishes in the old scene; the new scene has had its first
+// frame before anything draws it.
+TEST_F(SceneLoadTest, RequestedSwitchHappensBetweenFrames) {
+    load(2);
+    steps(1);
+    std::vector<std::string> lines = takeJournal();
+    EXPECT_THAT(lines, Contains("Last.update@1")) << "the frame went on in the old scene";
+    if (engine_->currentSceneIndex() == 1) {
+        EXPECT_THAT(lines, Contains("Plain.start")) << "the new scene is drawn before its first frame";
+    }
+    steps(1);
+    EXPECT_EQ(engine_->currentSceneIndex(), 1);
+    EXPECT_THAT(takeJournal(), IsSupersetOf({"Plain.start", "Plain.update@2"}));
+}
+
+TEST_F(SceneLoadTest, AsyncLoadIsDoneOnceTheSceneIsInPlace) {
+    load(1);
+    const auto loading = engine_->loadSceneAsync(2);
+    EXPECT_FALSE(loading->isDone);
+    EXPECT_EQ(engine_->currentSceneIndex(), 1);
+    steps(1);
+    EXPECT_TRUE(loading->isDone);
+    EXPECT_EQ(engine_->currentSceneIndex(), 2);
+    EXPECT_NE(engine_->find("Switch"), nullptr);
+}
+
+// A behaviour that loads a scene at once in the middle of the every-frame step must not pull the
+// nodes out from under the frame.
+TEST_F(SceneLoadTest, LoadAtOnceDuringAFrameWaitsForTheFrameToEnd) {
+    load(3);
+    steps(2);
+    EXPECT_EQ(engine_->currentSceneIndex(), 1);
+    const std::vector<std::string> lines = takeJournal();
+    EXPECT_THAT(lines, Contains("Next.update@1"));
+    EXPECT_THAT(lines, Not(Contains("Next.update@2")));
+    EXPECT_THROW(engine_->loadScene(99), DataError);
+}
+
+}  // namespace
+}  // namespace platform::test

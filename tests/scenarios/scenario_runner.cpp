@@ -1,0 +1,179 @@
+// Runs one .drive scenario (see README.md beside it) in-process: the engine, the drive session and
+// the start-up options are the ones `dicetable --drive` uses. Exits 0 when every command answered as
+// expected, 1 when some did not, 2 when the scenario itself cannot be read.
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/state/Seats.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/core/DataError.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/drive/CommandLine.h"
+#include "platform/drive/DriveSession.h"
+#include "platform/drive/DriveStartup.h"
+
+namespace {
+
+using platform::json;
+
+/// A scenario that cannot be read: the message names file and line.
+class BadScenario : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Step {
+    int line = 0;
+    std::string command;
+    json expected = {{"ok", true}};  // a command with no "> {...}" line must succeed
+    bool hasExpectation = false;
+};
+
+/// What an `@options` line sets, as the command line of `dicetable --drive` would.
+struct Setup {
+    std::optional<std::uint64_t> seed;
+    std::string seats;
+    std::filesystem::path scenes, prefs;
+    int width = 720, height = 1280;
+};
+
+struct Scenario {
+    Setup setup;
+    std::vector<Step> steps;
+};
+
+Setup readOptions(const std::string& text, const std::string& where) {
+    const std::vector<std::string> words = platform::drive::splitWords(text).words;
+    Setup s;
+    for (std::size_t i = 0; i < words.size(); i += 2) {
+        const std::string& option = words[i];
+        if (i + 1 >= words.size()) throw BadScenario(where + ": " + option + " needs a value");
+        const std::string& value = words[i + 1];
+        if (option == "--seed")
+            s.seed = platform::drive::parseWhole<std::uint64_t>(value, "--seed", 0, UINT64_MAX);
+        else if (option == "--seats")
+            s.seats = value;
+        else if (option == "--scenes")
+            s.scenes = value;
+        else if (option == "--prefs")
+            s.prefs = value;
+        else if (option == "--screen") {
+            if (!platform::parseScreenSize(value, s.width, s.height))
+                throw BadScenario(where + ": --screen wants WxH with sides from 16 to 16384, got '" + value +
+                                  "'");
+        } else {
+            throw BadScenario(where + ": unknown option '" + option +
+                              "' (--seed, --seats, --scenes, --prefs, --screen)");
+        }
+    }
+    return s;
+}
+
+Scenario readScenario(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw BadScenario(file.string() + ": cannot read");
+    Scenario scenario;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        const std::string where = file.string() + ":" + std::to_string(number);
+        if (text.find_first_not_of(" \t") == std::string::npos || text[0] == '#') continue;
+        if (text.rfind("@options", 0) == 0) {
+            if (!scenario.steps.empty())
+                throw BadScenario(where + ": @options comes before the first command");
+            try {
+                scenario.setup = readOptions(text.substr(8), where);
+            } catch (const platform::DataError& e) {
+                throw BadScenario(where + ": " + e.what());
+            }
+        } else if (text[0] == '>') {
+            if (scenario.steps.empty() || scenario.steps.back().hasExpectation)
+                throw BadScenario(where + ": an expected answer belongs right after its command");
+            Step& step = scenario.steps.back();
+            try {
+                step.expected = json::parse(text.substr(1));
+            } catch (const json::exception& e) {
+                throw BadScenario(where + ": the expected answer is no JSON: " + e.what());
+            }
+            if (!step.expected.is_object())
+                throw BadScenario(where + ": the expected answer is a JSON object");
+            step.hasExpectation = true;
+        } else {
+            scenario.steps.push_back({number, text});
+        }
+    }
+    return scenario;
+}
+
+/// Every key of `expected` is in `actual` with an equal value; objects match recursively, arrays
+/// element by element, numbers within 1e-4.
+bool matches(const json& expected, const json& actual) {
+    if (expected.is_object()) {
+        if (!actual.is_object()) return false;
+        for (const auto& [key, value] : expected.items())
+            if (!actual.contains(key) || !matches(value, actual[key])) return false;
+        return true;
+    }
+    if (expected.is_array()) {
+        if (!actual.is_array() || actual.size() != expected.size()) return false;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            if (!matches(expected[i], actual[i])) return false;
+        return true;
+    }
+    if (expected.is_number())
+        return actual.is_number() && std::fabs(expected.get<double>() - actual.get<double>()) <= 1e-4;
+    return expected == actual;
+}
+
+std::string shown(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+int run(const std::filesystem::path& file) {
+    const Scenario scenario = readScenario(file);
+    const Setup& s = scenario.setup;
+    if (!s.seats.empty())
+        if (const std::string error = game::applySeats(s.seats); !error.empty())
+            throw BadScenario(file.string() + ": --seats: " + error);
+    if (s.seed) platform::Random::seed(*s.seed);
+    const platform::PrefsFolder prefs(s.prefs);
+    platform::Engine engine(platform::gameEngineOptions(s.scenes, prefs.path(), s.width, s.height));
+    platform::DriveSession session(engine, &platform::sdl::renderToPng);
+
+    int failures = 0;
+    for (const Step& step : scenario.steps) {
+        const json answer = session.handle(step.command);
+        if (matches(step.expected, answer)) continue;
+        ++failures;
+        std::cout << file.string() << ":" << step.line << ": " << step.command << "\n"
+                  << "  expected: " << shown(step.expected) << "\n"
+                  << "  answer:   " << shown(answer) << "\n";
+    }
+    std::cout << file.filename().string() << ": " << scenario.steps.size() - failures << " of "
+              << scenario.steps.size() << " commands answered as expected\n";
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: scenario_runner FILE.drive\n";
+        return 2;
+    }
+    try {
+        return run(argv[1]);
+    } catch (const BadScenario& e) {
+        std::cerr << e.what() << "\n";
+    } catch (const platform::DataError& e) {  // the engine cannot start: scene folder, bad option value
+        std::cerr << argv[1] << ": " << e.what() << "\n";
+    }
+    return 2;
+}

@@ -1,0 +1,712 @@
+// Writes the game scene and the animations it plays: 76 cells, 16 pawns with their die popups, four
+// pairs of dice with twelve roll animations. That is too much to keep right by hand, so this program
+// is their source and the files it writes are committed.
+//
+//   make_game_scene [root]          writes assets/scenes/3-game.json and assets/anim/... under root
+//                                   (default: the current folder)
+//   make_game_scene --check <root>  exits 1, naming the first file that differs from what it would write
+//
+// docs/board.md explains the index plan and the node layout. The output is the same on every run:
+// keys sorted, numbers rounded to four decimals.
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using json = nlohmann::json;  // std::map objects: keys come out sorted
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+/// A number rounded to four decimals; whole numbers are written without a fraction.
+json num(double v) {
+    const double r = std::round(v * 1e4) / 1e4 + 0.0;  // + 0.0 turns -0 into 0
+    if (r == std::floor(r) && std::abs(r) < 1e9) return static_cast<long long>(r);
+    return r;
+}
+json vec2(double x, double y) { return json::array({num(x), num(y)}); }
+json vec3(double x, double y, double z) { return json::array({num(x), num(y), num(z)}); }
+json uniformScale(double s) { return vec3(s, s, 1); }
+
+// ---------------------------------------------------------------------------------------------
+// Board geometry: a 15 × 15 grid of 0.5-unit cells centred on the origin.
+
+constexpr double kCell = 0.5;
+constexpr double kHalfBoard = 7.5 * kCell;
+constexpr int kTrackLength = 52;  // the wrap point of every pawn
+
+struct Cell {
+    int col, row;
+};
+/// A point on the grid in cells from the board's top-left corner.
+struct GridPoint {
+    double gx, gy;
+};
+
+GridPoint centreOf(Cell c) { return {c.col + 0.5, c.row + 0.5}; }
+double worldX(GridPoint p) { return p.gx * kCell - kHalfBoard; }
+double worldY(GridPoint p) { return kHalfBoard - p.gy * kCell; }
+json worldAt(GridPoint p) { return vec2(worldX(p), worldY(p)); }
+
+/// A straight run of track cells walked in one direction.
+struct Run {
+    Cell from;
+    int dc, dr;
+    int count;
+};
+
+// The shared track, clockwise on screen from the cell before Red's start.
+constexpr Run kTrackRuns[] = {
+    {{6, 14}, 0, -1, 6},  //  1–6   up the bottom arm
+    {{5, 8}, -1, 0, 6},   //  7–12  out along the left arm
+    {{0, 7}, 0, 0, 1},    // 13     end of the left arm
+    {{0, 6}, 1, 0, 6},    // 14–19  back in along the left arm
+    {{6, 5}, 0, -1, 6},   // 20–25  up the top arm
+    {{7, 0}, 0, 0, 1},    // 26     end of the top arm
+    {{8, 0}, 0, 1, 6},    // 27–32  down the top arm
+    {{9, 6}, 1, 0, 6},    // 33–38  out along the right arm
+    {{14, 7}, 0, 0, 1},   // 39     end of the right arm
+    {{14, 8}, -1, 0, 6},  // 40–45  back in along the right arm
+    {{8, 9}, 0, 1, 6},    // 46–51  down the bottom arm
+    {{7, 14}, 0, 0, 1},   // 52     end of the bottom arm
+};
+
+std::vector<Cell> trackCells() {
+    std::vector<Cell> cells;
+    for (const Run& run : kTrackRuns)
+        for (int i = 0; i < run.count; ++i)
+            cells.push_back({run.from.col + i * run.dc, run.from.row + i * run.dr});
+    if (cells.size() != kTrackLength) throw std::logic_error("the track runs do not add up to 52 cells");
+    return cells;
+}
+
+/// Cells of the top and bottom arms run vertically; the left and right arms horizontally.
+bool isVerticalTrackCell(Cell c) { return c.col >= 6 && c.col <= 8; }
+
+constexpr int kSafeCells[] = {2, 10, 15, 23, 28, 36, 41, 49};
+
+// ---------------------------------------------------------------------------------------------
+// Seats
+
+struct Seat {
+    const char* name;   // "Red": PawnColor and node names
+    const char* lower;  // "red": sprite and animation names
+    const char* colour;
+    int start, last, homeStart, final;
+    Cell yard;       // top-left cell of the 6 × 6 yard
+    Cell homeFirst;  // first home-column cell; the column runs towards the centre
+    int dc, dr;      // one step along the home column
+    double diceX, diceY;
+};
+
+// Turn order. S, L, H and F are the index plan of docs/board.md.
+constexpr Seat kSeats[] = {
+    {"Red", "red", "#E53935", 2, 52, 53, 58, {0, 9}, {7, 13}, 0, -1, -2.5, -4.75},
+    {"Blue", "blue", "#1E88E5", 15, 13, 59, 64, {0, 0}, {1, 7}, 1, 0, -2.5, 4.55},
+    {"Yellow", "yellow", "#FDD835", 28, 26, 65, 70, {9, 0}, {7, 1}, 0, 1, 2.5, 4.55},
+    {"Green", "green", "#43A047", 41, 39, 71, 76, {9, 9}, {13, 7}, -1, 0, 2.5, -4.75},
+};
+
+bool homeRunsVertically(const Seat& s) { return s.dc == 0; }
+
+/// Red plays first: its dice and its glow are the ones showing when the match starts.
+bool playsFirst(const Seat& s) { return &s == &kSeats[0]; }
+
+/// A point in the seat's centre triangle: `out` cells from the board's centre towards the seat's
+/// home column, `across` cells to the side (the same side for every seat, turned with it).
+GridPoint inTriangle(const Seat& s, double out, double across) {
+    const double ox = -s.dc, oy = -s.dr;  // from the centre outwards
+    const double ax = oy, ay = -ox;
+    return {7.5 + ox * out + ax * across, 7.5 + oy * out + ay * across};
+}
+
+/// The final cell sits in the triangle, just inside the board's centre square.
+GridPoint finalPoint(const Seat& s) { return inTriangle(s, 1.1, 0); }
+
+/// Places 1–3 of a home stack (place 0 is the final cell itself; the stacking never uses it).
+std::array<GridPoint, 4> homeStackPlaces(const Seat& s) {
+    return {finalPoint(s), inTriangle(s, 1.15, -0.85), inTriangle(s, 1.15, 0.85), inTriangle(s, 0.45, 0)};
+}
+
+GridPoint yardPlace(const Seat& s, int pawn) {
+    const double offsets[] = {1.75, 4.25};
+    return {s.yard.col + offsets[pawn % 2], s.yard.row + offsets[pawn / 2]};
+}
+
+GridPoint yardCentre(const Seat& s) { return {s.yard.col + 3.0, s.yard.row + 3.0}; }
+
+std::string pawnName(const Seat& s, int pawn) { return std::string(s.name) + "Coin" + std::to_string(pawn); }
+std::string diceName(const Seat& s) { return std::string("Dice") + s.name; }
+std::string dicePath(const Seat& s) { return "Dice/" + diceName(s); }
+
+constexpr int kPawnsPerSeat = 4;
+constexpr const char* kDiceStyles[] = {"white", "gray", "golden"};
+constexpr const char* kTokenStyles[] = {"classic", "disc", "gem"};
+constexpr const char* kBoards[] = {"board/classic", "board/wood", "board/night"};
+constexpr int kBlockadeSlots = 16;
+
+// ---------------------------------------------------------------------------------------------
+// Scene building blocks
+
+json node(const std::string& name, json components = json::array(), json children = json::array()) {
+    json n{{"name", name}};
+    if (!components.empty()) n["components"] = std::move(components);
+    if (!children.empty()) n["children"] = std::move(children);
+    return n;
+}
+json at(json n, json position) {
+    n["position"] = std::move(position);
+    return n;
+}
+json scaled(json n, double s) {
+    n["scale"] = uniformScale(s);
+    return n;
+}
+json inactive(json n) {
+    n["active"] = false;
+    return n;
+}
+
+json component(const std::string& cls, json fields = json::object()) {
+    json c{{"class", cls}};
+    if (!fields.empty()) c["fields"] = std::move(fields);
+    return c;
+}
+json disabled(json c) {
+    c["enabled"] = false;
+    return c;
+}
+
+json sprite(const std::string& name, int order, const char* tint = nullptr) {
+    json f{{"sprite", name}, {"order", order}};
+    if (tint) f["color"] = tint;
+    return component("SpriteRenderer", std::move(f));
+}
+json animator(const std::string& controller) { return component("Animator", {{"controller", controller}}); }
+json audio(const std::string& clip) { return component("AudioSource", {{"clip", clip}}); }
+
+// ---------------------------------------------------------------------------------------------
+// The board: tiles, safe-cell stars and the pawns with their popups
+
+struct Tile {
+    int index;
+    GridPoint centre;
+    bool vertical;
+};
+
+std::vector<Tile> tiles() {
+    std::vector<Tile> out;
+    const auto track = trackCells();
+    for (int i = 0; i < kTrackLength; ++i)
+        out.push_back({i + 1, centreOf(track[i]), isVerticalTrackCell(track[i])});
+    for (const Seat& s : kSeats) {
+        for (int i = s.homeStart; i < s.final; ++i) {
+            const int step = i - s.homeStart;
+            const Cell c{s.homeFirst.col + step * s.dc, s.homeFirst.row + step * s.dr};
+            out.push_back({i, centreOf(c), homeRunsVertically(s)});
+        }
+        out.push_back({s.final, finalPoint(s), homeRunsVertically(s)});
+    }
+    return out;
+}
+
+GridPoint tileCentre(int index) {
+    for (const Tile& t : tiles())
+        if (t.index == index) return t.centre;
+    throw std::logic_error("no tile " + std::to_string(index));
+}
+
+json tilesNode() {
+    json children = json::array();
+    for (const Tile& t : tiles())
+        children.push_back(
+            at(node(std::to_string(t.index), {component("TilesUniqueId", {{"isVertical", t.vertical}})}),
+               worldAt(t.centre)));
+    return node("Tiles", json::array(), children);
+}
+
+json safeCellsNode() {
+    json children = json::array();
+    for (int index : kSafeCells)
+        children.push_back(
+            at(node("Safe" + std::to_string(index), {sprite("board/star", 1)}), worldAt(tileCentre(index))));
+    return node("SafeCells", json::array(), children);
+}
+
+json dieButton(const std::string& name, double x, const std::string& pawnPath, bool first) {
+    const json label = node("Label", {component("UiText", {{"text", ""},
+                                                           {"fontSize", num(0.3)},
+                                                           {"bold", true},
+                                                           {"color", "#00796B"},
+                                                           {"size", vec2(0.46, 0.46)},
+                                                           {"order", 52}})});
+    const json press{
+        {"target", pawnPath}, {"class", "Coin"}, {"method", first ? "DiceInput1" : "DiceInput2"}};
+    return at(
+        node(name,
+             {component("UiImage", {{"sprite", "ui/die-button"}, {"size", vec2(0.46, 0.46)}, {"order", 51}}),
+              component("UiButton", {{"onClick", json::array({press})}}),
+              component("ButtonScripts", {{"isFirstButton", first}})},
+             {label}),
+        vec2(x, 0.04));
+}
+
+json popupNode(const std::string& pawnPath) {
+    return inactive(at(node("Popup", {sprite("ui/popup", 50)},
+                            {dieButton("Dice1Button", -0.28, pawnPath, true),
+                             dieButton("Dice2Button", 0.28, pawnPath, false)}),
+                       vec2(0, 0.62)));
+}
+
+json coinFields(const Seat& s) {
+    return {
+        {"PawnColor", s.name},
+        {"pawnMovementShiftMovement", kTrackLength},
+        {"CurrentTilePosition", 0},
+        {"StartPosition", s.start},
+        {"LastIndexBeforeFinalPath", s.last},
+        {"HomeStartIndex", s.homeStart},
+        {"FinalPosition", s.final},
+        {"TileParent", "Board/Tiles"},
+        {"FireWorks", "FireWorks"},
+        {"coinMoveSound", "step"},
+        {"BlueWins", "BlueWins"},
+        {"RedWins", "RedWins"},
+        {"GreenWins", "GreenWins"},
+        {"YellowWins", "YellowWins"},
+        {"GameOverDialogue", "Canvas/GameOverDialogue"},
+    };
+}
+
+json pawnNode(const Seat& s, int pawn) {
+    const std::string name = pawnName(s, pawn);
+    return at(node(name,
+                   {sprite(std::string("pawn/") + s.lower + "-classic", 10),
+                    component("Collider2D", {{"shape", "circle"}, {"radius", num(0.26)}}),
+                    disabled(animator("pawn/blink")), audio("capture"), component("Coin", coinFields(s))},
+                   {popupNode("Board/" + name)}),
+              worldAt(yardPlace(s, pawn)));
+}
+
+json boardNode() {
+    json children = json::array({tilesNode(), safeCellsNode()});
+    for (const Seat& s : kSeats)
+        for (int p = 0; p < kPawnsPerSeat; ++p) children.push_back(pawnNode(s, p));
+    return node("Board", {sprite("board/classic", 0)}, children);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dice, glows, home stacks, win markers
+
+std::string rollAnimation(const Seat& s, const char* style) {
+    return std::string("dice/roll-") + s.lower + "-" + style;
+}
+
+std::vector<std::string> diceFaces(const char* style) {
+    std::vector<std::string> faces;
+    for (int v = 1; v <= 6; ++v) faces.push_back(std::string("dice/") + style + "-" + std::to_string(v));
+    return faces;
+}
+
+json diceNode(const Seat& s) {
+    const std::string path = dicePath(s);
+    json styles = json::array();
+    for (const char* style : kDiceStyles) styles.push_back(rollAnimation(s, style));
+    const json behaviour = component("DiceAnimController", {
+                                                               {"DiceGlowAnimator", path + "/Glow"},
+                                                               {"rotatorAnimator", path + "/Ring"},
+                                                               {"colorDiceAnimator", path},
+                                                               {"animator", styles},
+                                                               {"diceImgWhite", diceFaces("white")},
+                                                               {"diceImgGray", diceFaces("gray")},
+                                                               {"diceImgGolden", diceFaces("golden")},
+                                                               {"changeDiceImg", diceFaces("white")},
+                                                           });
+    // Faces and rolling sprites start hidden: before the first roll the node's own picture shows.
+    const auto hiddenDie = [](const char* name, double x, const std::string& picture) {
+        return at(node(name, {disabled(sprite(picture, 21))}), vec2(x, 0));
+    };
+    json children = json::array({
+        hiddenDie("Face1", -0.36, "dice/white-1"),
+        hiddenDie("Face2", 0.36, "dice/white-1"),
+        hiddenDie("Roll1", -0.36, "dice/white-rolling-1"),
+        hiddenDie("Roll2", 0.36, "dice/white-rolling-2"),
+        // The glow starts at scale 0 and its animation brings it into view while the dice wait; the
+        // dice code sets the ring's scale.
+        scaled(node("Glow", {sprite("fx/glow", 19, s.colour), animator("dice/glow")}), 0),
+        scaled(node("Ring", {animator("dice/ring")},
+                    {scaled(node("RingSprite", {sprite("fx/ring", 18, s.colour)}), 3.6)}),
+               0.24),
+    });
+    json dice = at(node(diceName(s),
+                        {sprite("dice/white-1", 20),
+                         component("Collider2D", {{"shape", "box"}, {"size", vec2(1.7, 1.0)}}), audio("roll"),
+                         animator(rollAnimation(s, "white")), behaviour},
+                        children),
+                   vec2(s.diceX, s.diceY));
+    return playsFirst(s) ? dice : inactive(dice);
+}
+
+json diceRoot() {
+    json children = json::array();
+    for (const Seat& s : kSeats) children.push_back(diceNode(s));
+    return node("Dice", json::array(), children);
+}
+
+json cornerGlow(const Seat& s) {
+    json glow = scaled(at(node(std::string(s.name) + "Glow", {sprite("fx/corner-glow", -1, s.colour)}),
+                          worldAt(yardCentre(s))),
+                       1.25);
+    return playsFirst(s) ? glow : inactive(glow);
+}
+
+std::string homeStackPlace(const Seat& s, std::size_t k) { return std::string(s.name) + std::to_string(k); }
+
+json homeStackRoot() {
+    json children = json::array();
+    for (const Seat& s : kSeats) {
+        const auto places = homeStackPlaces(s);
+        for (std::size_t k = 0; k < places.size(); ++k)
+            children.push_back(scaled(at(node(homeStackPlace(s, k)), worldAt(places[k])), 0.7));
+    }
+    return node("HomeStack", json::array(), children);
+}
+
+std::vector<std::string> homeStackPaths(const Seat& s) {
+    std::vector<std::string> paths;
+    for (std::size_t k = 0; k < homeStackPlaces(s).size(); ++k)
+        paths.push_back("HomeStack/" + homeStackPlace(s, k));
+    return paths;
+}
+
+json winMarker(const Seat& s) {
+    return inactive(scaled(
+        at(node(std::string(s.name) + "Wins", {sprite("ui/crown", 40)}), worldAt(yardCentre(s))), 1.6));
+}
+
+json fireworks() { return inactive(node("FireWorks", {sprite("fx/firework", 60), animator("fx/firework")})); }
+
+// ---------------------------------------------------------------------------------------------
+// Screen-space interface, in pixels of the 720 × 1280 reference screen
+
+constexpr const char* kTextOnLight = "#263238";
+
+json uiText(const std::string& text, double fontSize, const char* colour, bool bold, double w, double h,
+            int order) {
+    return component("UiText", {{"text", text},
+                                {"fontSize", num(fontSize)},
+                                {"color", colour},
+                                {"bold", bold},
+                                {"size", vec2(w, h)},
+                                {"order", order}});
+}
+
+json pillButton(const std::string& name, double x, double y, int sceneIndex) {
+    const json press{
+        {"target", "GameManager"}, {"class", "GameManager"}, {"method", "LoadScene"}, {"arg", sceneIndex}};
+    return at(node(name,
+                   {component("UiImage", {{"sprite", "ui/pill"}, {"size", vec2(240, 76)}, {"order", 3}}),
+                    component("UiButton", {{"onClick", json::array({press})}})},
+                   {node("Label", {uiText(name, 32, "#FFFFFF", true, 240, 76, 4)})}),
+              vec2(x, y));
+}
+
+json gameOverDialogue() {
+    json panel = json::array({
+        at(node("Crown",
+                {component("UiImage", {{"sprite", "ui/crown"}, {"size", vec2(140, 120)}, {"order", 2}})}),
+           vec2(0, 250)),
+        at(node("Title", {uiText("Game Over", 56, kTextOnLight, true, 520, 72, 2)}), vec2(0, 140)),
+    });
+    for (int place = 1; place <= 4; ++place)
+        panel.push_back(
+            at(node("Place" + std::to_string(place), {uiText("", 34, kTextOnLight, false, 520, 48, 2)}),
+               vec2(0, 50 - (place - 1) * 64)));
+    panel.push_back(pillButton("Home", -136, -262, 1));
+    panel.push_back(pillButton("Restart", 136, -262, 3));
+    const json scrim = node("Scrim", {component("UiImage", {{"sprite", nullptr},
+                                                            {"color", json::array({0, 0, 0, num(0.6)})},
+                                                            {"size", vec2(720, 1280)},
+                                                            {"order", 0}})});
+    return inactive(node(
+        "GameOverDialogue", {component("gameOverScript", {{"rateDialogue", "Canvas/RateDialogue"}})},
+        {scrim, node("Panel",
+                     {component("UiImage", {{"sprite", "ui/panel"}, {"size", vec2(600, 720)}, {"order", 1}})},
+                     panel)}));
+}
+
+json canvasRoot() {
+    return node("Canvas", {component("Canvas", {{"screenSpace", true}})},
+                {gameOverDialogue(), inactive(node("RateDialogue"))});
+}
+
+json fadePanelRoot() {
+    const json cover = node(
+        "Cover",
+        {component("UiImage",
+                   {{"sprite", nullptr}, {"color", json::array({0, 0, 0, 0})}, {"size", vec2(720, 1280)}}),
+         animator("fade")});
+    return node("FadePanel",
+                {component("Canvas", {{"screenSpace", true}, {"order", 10}}), component("FadePanel")},
+                {cover});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The controllers: board set-up and turns
+
+json viewControllerRoot() {
+    json f{
+        {"boardObject", "Board"},
+        {"boardItem", std::vector<std::string>(std::begin(kBoards), std::end(kBoards))},
+        {"safeCells", json::array()},
+        {"SafePositions", std::vector<int>(std::begin(kSafeCells), std::end(kSafeCells))},
+    };
+    for (const char* style : kDiceStyles) {
+        const std::string first = std::string("dice/") + style + "-1";
+        f[std::string(style) + "Dice"] = {first, first};
+    }
+    for (int index : kSafeCells) f["safeCells"].push_back("Board/SafeCells/Safe" + std::to_string(index));
+    for (const Seat& s : kSeats) {
+        std::vector<std::string> tokens, pawns;
+        for (const char* style : kTokenStyles) tokens.push_back(std::string("pawn/") + s.lower + "-" + style);
+        for (int p = 0; p < kPawnsPerSeat; ++p) pawns.push_back("Board/" + pawnName(s, p));
+        f[std::string(s.lower) + "TokenItem"] = tokens;
+        f[std::string(s.lower) + "Dices"] = {dicePath(s) + "/Face1", dicePath(s) + "/Face2"};
+        f[std::string(s.name) + "Coins"] = pawns;
+        f[(homeRunsVertically(s) ? "verticalCoinsPosArr_" : "HorizentalCoinsPosArr_") + std::string(s.name)] =
+            homeStackPaths(s);
+    }
+    return node("ViewController", {component("ViewController", f)});
+}
+
+json gameManagerRoot() {
+    json f{{"isGamePlay", true}, {"blockedIndexes", std::vector<int>(kBlockadeSlots, 0)}};
+    for (const Seat& s : kSeats) {
+        f[diceName(s)] = dicePath(s);
+        f[std::string(s.name) + "Glow"] = std::string(s.name) + "Glow";
+    }
+    return node("GameManager", {component("GameManager", f)});
+}
+
+json cameraRoot() {
+    return at(node("Main Camera", {component("Camera", {{"orthographicSize", num(6.79)},
+                                                        {"aspect", num(0.5625)},
+                                                        {"background", "#263238"}})}),
+              vec3(0, -0.35, -10));
+}
+
+json tableRoot() {
+    // The picture is 7.2 × 12.8 units; the camera sees 7.64 × 13.58 around (0, -0.35).
+    return scaled(at(node("Table", {sprite("ui/table", -100)}), vec2(0, -0.35)), 1.07);
+}
+
+json gameScene() {
+    json roots = json::array({cameraRoot(), tableRoot()});
+    for (const Seat& s : kSeats) roots.push_back(cornerGlow(s));
+    roots.push_back(boardNode());
+    roots.push_back(homeStackRoot());
+    roots.push_back(diceRoot());
+    roots.push_back(fireworks());
+    for (const Seat& s : kSeats) roots.push_back(winMarker(s));
+    roots.push_back(canvasRoot());
+    // The board set-up fixes the pawn count the turn manager counts with, so it starts first.
+    roots.push_back(viewControllerRoot());
+    roots.push_back(gameManagerRoot());
+    roots.push_back(fadePanelRoot());
+    return {{"nodes", roots}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Animation
+
+json key(double time, json value) {
+    if (value.is_number()) value = num(value.get<double>());
+    return json::array({num(time), std::move(value)});
+}
+
+json track(const std::string& path, const std::string& property, json keys, const char* ease = nullptr) {
+    json t{{"path", path}, {"property", property}, {"keys", std::move(keys)}};
+    if (ease) t["ease"] = ease;
+    return t;
+}
+
+json clip(double length, json tracks, json events = json::array()) {
+    json c{{"length", num(length)}, {"tracks", std::move(tracks)}};
+    if (!events.empty()) c["events"] = std::move(events);
+    return c;
+}
+
+json event(double time, const std::string& method) { return {{"time", num(time)}, {"method", method}}; }
+
+/// A controller that plays one clip from the start, looping or holding its last frame.
+json playing(const std::string& state, const std::string& clipName, bool loop) {
+    json s{{"clip", clipName}};
+    if (loop) s["loop"] = true;
+    return {{"entry", state}, {"states", {{state, s}}}};
+}
+
+/// A controller that waits in "idle" until a trigger plays a clip once.
+json onTrigger(const std::string& trigger, const std::string& state, const std::string& clipName,
+               bool backToIdle) {
+    json s{{"clip", clipName}};
+    if (backToIdle) s["next"] = "idle";
+    return {{"entry", "idle"},
+            {"states", {{"idle", {{"clip", nullptr}}}, {state, s}}},
+            {"triggers", {{trigger, state}}}};
+}
+
+constexpr double kBlinkSeconds = 0.8;
+constexpr double kRollSeconds = 0.6;
+constexpr double kRollFrameSeconds = 0.1;
+constexpr double kGlowSeconds = 1.2;
+constexpr double kRingSeconds = 4.0;
+constexpr double kFireworkSeconds = 1.2;
+constexpr double kFadeSeconds = 0.35;
+
+json blinkClip() {
+    return clip(kBlinkSeconds, {track("", "localScale",
+                                      {key(0, uniformScale(1)), key(kBlinkSeconds / 2, uniformScale(1.12)),
+                                       key(kBlinkSeconds, uniformScale(1))},
+                                      "inOut")});
+}
+
+json glowClip() {
+    const double half = kGlowSeconds / 2;
+    return clip(kGlowSeconds,
+                {track("", "localScale",
+                       {key(0, uniformScale(0.9)), key(half, uniformScale(1.05)),
+                        key(kGlowSeconds, uniformScale(0.9))},
+                       "inOut"),
+                 track("", "alpha", {key(0, num(0.55)), key(half, num(0.95)), key(kGlowSeconds, num(0.55))},
+                       "inOut")});
+}
+
+json ringClip() { return clip(kRingSeconds, {track("", "rotation", {key(0, 0), key(kRingSeconds, -360)})}); }
+
+json fireworkClip() {
+    return clip(kFireworkSeconds,
+                {track("", "localScale",
+                       {key(0, uniformScale(0.3)), key(kFireworkSeconds, uniformScale(1.3))}, "out"),
+                 track("", "alpha", {key(0, 1), key(kFireworkSeconds, 0)}, "in")});
+}
+
+json fadeInClip() {
+    return clip(kFadeSeconds, {track("", "alpha", {key(0, 0), key(kFadeSeconds, 1)}, "inOut")});
+}
+
+/// One die of the pair tumbling: its blurred sprites in turn, a spin that slows, a hop and a bounce.
+void addTumblingDie(json& tracks, const std::string& path, double x, const char* style, int firstFrame,
+                    double turns) {
+    json frames = json::array();
+    const int steps = static_cast<int>(std::lround(kRollSeconds / kRollFrameSeconds));
+    for (int i = 0; i < steps; ++i)
+        frames.push_back(key(i * kRollFrameSeconds, std::string("dice/") + style + "-rolling-" +
+                                                        std::to_string((firstFrame + i) % 3 + 1)));
+    tracks.push_back(track(path, "sprite", frames));
+    tracks.push_back(track(path, "rotation", {key(0, 0), key(kRollSeconds, 360 * turns)}, "out"));
+    tracks.push_back(track(path, "localPosition",
+                           {key(0, vec2(x, 0)), key(0.15, vec2(x, 0.18)), key(0.32, vec2(x, 0)),
+                            key(0.44, vec2(x, 0.06)), key(0.54, vec2(x, 0))},
+                           "inOut"));
+}
+
+json rollClip(const Seat& s, const char* style) {
+    json tracks = json::array();
+    addTumblingDie(tracks, "Roll1", -0.36, style, 0, -1);
+    addTumblingDie(tracks, "Roll2", 0.36, style, 1, 1);
+    return clip(kRollSeconds, tracks,
+                {event(0, "LayerDown"), event(kRollSeconds, std::string("RollDice") + s.name)});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+using Files = std::map<std::string, json>;  // path under the root -> content
+
+void addAnimation(Files& files, const std::string& name, const json& controller, const std::string& clipName,
+                  const json& clipData) {
+    files["assets/anim/" + name + ".controller.json"] = controller;
+    files["assets/anim/" + clipName + ".clip.json"] = clipData;
+}
+
+Files generate() {
+    Files files;
+    files["assets/scenes/3-game.json"] = gameScene();
+    addAnimation(files, "pawn/blink", playing("blink", "pawn/blink", true), "pawn/blink", blinkClip());
+    addAnimation(files, "dice/glow", playing("pulse", "dice/glow", true), "dice/glow", glowClip());
+    addAnimation(files, "dice/ring", playing("spin", "dice/ring", true), "dice/ring", ringClip());
+    addAnimation(files, "fx/firework", playing("burst", "fx/firework", false), "fx/firework", fireworkClip());
+    addAnimation(files, "fade", onTrigger("FadeIn", "fadeIn", "fade-in", false), "fade-in", fadeInClip());
+    for (const Seat& s : kSeats)
+        for (const char* style : kDiceStyles) {
+            const std::string name = rollAnimation(s, style);
+            addAnimation(files, name, onTrigger("new", "roll", name, true), name, rollClip(s, style));
+        }
+    return files;
+}
+
+std::string text(const json& j) { return j.dump(1) + "\n"; }
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int check(const std::filesystem::path& root, const Files& files) {
+    for (const auto& [path, content] : files) {
+        const auto file = root / path;
+        if (!std::filesystem::exists(file)) {
+            std::cerr << "make_game_scene: " << path
+                      << " is missing; run make_game_scene from the repository root\n";
+            return 1;
+        }
+        if (readFile(file) != text(content)) {
+            std::cerr
+                << "make_game_scene: " << path
+                << " differs from what the generator writes; run make_game_scene from the repository root\n";
+            return 1;
+        }
+    }
+    std::cout << "make_game_scene: " << files.size() << " files match\n";
+    return 0;
+}
+
+int write(const std::filesystem::path& root, const Files& files) {
+    for (const auto& [path, content] : files) {
+        const auto file = root / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out << text(content);
+        if (!out) {
+            std::cerr << "make_game_scene: cannot write " << file.string() << "\n";
+            return 1;
+        }
+    }
+    std::cout << "make_game_scene: wrote " << files.size() << " files under " << root.string() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "--check") return check(args[1], generate());
+    if (args.size() <= 1 && (args.empty() || args[0].rfind("--", 0) != 0))
+        return write(args.empty() ? std::filesystem::path(".") : std::filesystem::path(args[0]), generate());
+    std::cerr << "usage: make_game_scene [root]          write the game scene and its animations under root\n"
+                 "       make_game_scene --check <root>  exit 1 when the files under root differ\n";
+    return 2;
+}
