@@ -74,8 +74,8 @@ int runWindowed(platform::Engine& engine, const Options& o) {
                      "  dicetable --drive                            takes drive commands on stdin\n";
         return 2;
     }
-    engine.loadScene(o.scene.value_or(0));
-    return platform::sdl::runWindow(engine, {});
+    // The window loads the first scene once its screen size and sound output are in place.
+    return platform::sdl::runWindow(engine, {.startScene = o.scene.value_or(0)});
 }
 
 }  // namespace

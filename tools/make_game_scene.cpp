@@ -153,7 +153,9 @@ constexpr int kPawnsPerSeat = 4;
 constexpr const char* kDiceStyles[] = {"white", "gray", "golden"};
 constexpr const char* kTokenStyles[] = {"classic", "disc", "gem"};
 constexpr const char* kBoards[] = {"board/classic", "board/wood", "board/night"};
-constexpr int kBlockadeSlots = 16;
+// Four pawns of a colour on its final cell take 1 + 2 + 3 slots (one per partner already there),
+// so four finished colours hold 24 for good; the rest leaves room for blockades on the track.
+constexpr int kBlockadeSlots = 40;
 
 // ---------------------------------------------------------------------------------------------
 // Scene building blocks

@@ -1,5 +1,7 @@
 #include "game/board/Coin.h"
 
+#include "game/state/MatchStats.h"
+
 #include <string>
 
 #include "game/board/TilesUniqueId.h"
@@ -436,6 +438,7 @@ void Coin::checkGameWinner(PawnType colour) {
     if (home < AppController::NumOfCoins) return;
 
     clearedFlagOf(colour) = true;
+    MatchStats::finishingOrder.push_back(colour);
     ++AppController::playersLeft;
     const std::string prefix = winLogPrefixOf(colour);
     platform::Log::line(prefix + "NumberOfPlayer :" + std::to_string(AppController::numberOfPlayers));

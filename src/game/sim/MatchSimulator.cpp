@@ -76,9 +76,13 @@ std::string brokenRule(const Table& t) {
     }
     for (int die : {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2})
         if (!isDieValue(die)) return "a die holds " + std::to_string(die);
+    // Blockades matter on the shared track. In a home column and on a final cell the rules stack
+    // three and four pawns of a colour (each arrival links to its last partner only), and by the
+    // blockade test's arithmetic no move is ever held up there, so that bookkeeping is not checked.
     const auto& slots = t.manager->blockedIndexes;
+    const int trackEnd = t.pawns.empty() ? 0 : t.pawns.front().second->pawnMovementShiftMovement;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i] <= 0) continue;
+        if (slots[i] <= 0 || slots[i] > trackEnd) continue;
         bool held = false;
         for (PawnType colour : kColours) held = held || t.pawnsOfColourOn(colour, slots[i]) >= 2;
         if (!held)
@@ -86,7 +90,7 @@ std::string brokenRule(const Table& t) {
                    " but no two pawns of one colour stand there";
     }
     for (const auto& [colour, coin] : t.pawns) {
-        if (!coin->isPathBlocker) continue;
+        if (!coin->isPathBlocker || coin->CurrentTilePosition > trackEnd) continue;
         const int slot = coin->blockedPathIndex;
         if (slot < 0 || slot >= static_cast<int>(slots.size()) || slots[slot] != coin->CurrentTilePosition)
             return describePawn(*coin) + " is marked as a blockade in slot " + std::to_string(slot) +

@@ -1,5 +1,7 @@
 #include "game/turns/DiceAnimController.h"
 
+#include "game/state/MatchStats.h"
+
 #include "game/state/Utility.h"
 #include "platform/components/AudioSource.h"
 #include "platform/components/Collider2D.h"
@@ -148,6 +150,7 @@ void DiceAnimController::RollDiceYellow() { rollDice(false); }
 void DiceAnimController::RollDiceGreen() { rollDice(false); }
 
 void DiceAnimController::rollDice(bool dieTwoFirst) {
+    ++MatchStats::rolls;
     if (auto* audio = node()->get<platform::AudioSource>()) audio->play();
     const int faceCount = static_cast<int>(changeDiceImg.size());
     if (dieTwoFirst) {

@@ -1,6 +1,10 @@
 #include "game/turns/GameManager.h"
 
 #include <algorithm>
+
+#include "game/state/MatchStats.h"
+
+#include <algorithm>
 #include <string>
 
 #include "game/board/Coin.h"
@@ -268,14 +272,14 @@ bool GameManager::offerBlockadeOnDouble(const std::vector<NodeRef>& pawnArray, c
         return p.CurrentTilePosition + die <= p.FinalPosition &&
                !FindBlockage(p.CurrentTilePosition, p.pawnMovementShiftMovement, die);
     };
+    // The blockade's slot stays taken until one of its pawns really moves (its RemoveBlocker frees
+    // it): freeing every movable blockade here, when at most one of them moves, would leave the
+    // others standing outside the table, let a third pawn exit onto a blockaded start cell, and
+    // leave slots behind that no pawn ever frees.
     bool offered = false;
     for (Coin* pawn : pawns) {
         if (!pawn->isPathBlocker) continue;
-        if (canWalk(*pawn, d1)) {
-            const auto slot = static_cast<std::size_t>(pawn->blockedPathIndex);
-            if (pawn->blockedPathIndex >= 0 && slot < blockedIndexes.size()) blockedIndexes[slot] = 0;
-            offered = true;
-        }
+        if (canWalk(*pawn, d1)) offered = true;
         if (canWalk(*pawn, d2)) {
             pawn->TakeInput2 = true;
             offered = true;
@@ -340,6 +344,7 @@ void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::
 // ------------------------------------------------------------------ after a move
 
 void GameManager::AfterMovementTurnCheck(platform::Node* obj) {
+    ++MatchStats::moves;
     if (ViewController* b = board()) resolveArrival(*b, obj);
     if (AppController::isCoinKilled) {
         platform::Log::line("HasKilledCoin");

@@ -12,7 +12,7 @@ namespace {
 
 // Clip times are floats: a clock fast-forwarded by timeToNextEvent() lands on an event's time only
 // up to float rounding, so times this close count as reached.
-constexpr float kTimeSlack = 0;
+constexpr float kTimeSlack = 1e-5f;
 
 Node* descend(Node* from, const std::vector<std::string>& path) {
     for (const auto& name : path) {

@@ -141,15 +141,14 @@ TEST_F(AnimatorTest, TimeToNextEventCountsToTheNextEventOrStateChange) {
 // A headless run jumps the clock to the next event; each jump must land on it, whatever the
 // animator's speed and the time scale (the jump is a float frame time).
 TEST_F(AnimatorTest, SteppingByTimeToNextEventLandsOnEachEvent) {
-    animator().setTrigger("spin");
     int frames = 0;
     for (float speed : {0.47f, 0.72f, 1.29f, 1.61f, 2.07f, 2.3f}) {
         animator().speed = speed;
         for (float scale : {0.48f, 0.92f, 1.03f, 1.46f, 2.68f}) {
             SCOPED_TRACE("speed " + std::to_string(speed) + ", time scale " + std::to_string(scale));
             engine_->setTimeScale(scale);
-            steps(++frames % 3, 1.0f / 60.0f);
-            takeJournal();
+            animator().setTrigger("spin");
+            steps(++frames % 3, 1.0f / 60.0f);  // somewhere into the clip
             engine_->step(static_cast<float>(engine_->timeToNextEvent()));
             EXPECT_THAT(takeJournal(), ElementsAre("Mark(10)@" + std::to_string(Time::frameCount())));
         }

@@ -55,6 +55,47 @@ SDL_Surface* rasteriseSvg(const std::string& file, int width, int height) {
     return surface;
 }
 
+/// A rounded rectangle as a fan around its centre (vertex 0), then for each point of its outline a
+/// solid vertex half the feather inside the edge and a clear one half the feather outside it. Each
+/// corner is an arc around a centre inset by the radius.
+std::vector<SDL_Vertex> roundedRectVertices(const DrawItem& item) {
+    const float hw = item.w / 2, hh = item.h / 2;
+    const float radius = std::clamp(item.radius, kFeather / 2, std::max(std::min(hw, hh), kFeather / 2));
+    const float inner = radius - kFeather / 2, outer = radius + kFeather / 2;
+    const int steps = std::clamp(static_cast<int>(std::ceil(radius / 4)) + 1, 2, 16);  // segments per corner
+    const float cornerX[4] = {hw - radius, radius - hw, radius - hw, hw - radius};
+    const float cornerY[4] = {hh - radius, hh - radius, radius - hh, radius - hh};
+    const float cs = std::cos(item.rotation * kDegrees), sn = std::sin(item.rotation * kDegrees);
+    const SDL_Color solid = toSdl(item.tint);
+    const SDL_Color clear{solid.r, solid.g, solid.b, 0};
+    auto vertex = [&](float x, float y, SDL_Color c) {
+        return SDL_Vertex{{item.cx + x * cs - y * sn, item.cy + x * sn + y * cs}, c, {0, 0}};
+    };
+
+    std::vector<SDL_Vertex> vertices{vertex(0, 0, solid)};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int s = 0; s <= steps; ++s) {
+            const float degrees =
+                90.0f * (static_cast<float>(corner) + static_cast<float>(s) / static_cast<float>(steps));
+            const float dx = std::cos(degrees * kDegrees), dy = std::sin(degrees * kDegrees);
+            vertices.push_back(vertex(cornerX[corner] + dx * inner, cornerY[corner] + dy * inner, solid));
+            vertices.push_back(vertex(cornerX[corner] + dx * outer, cornerY[corner] + dy * outer, clear));
+        }
+    return vertices;
+}
+
+/// Triangles over roundedRectVertices: the fan of the inside and the band of the soft edge.
+std::vector<int> fanWithRim(int outlinePoints) {
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(outlinePoints) * 9);
+    for (int i = 0; i < outlinePoints; ++i) {
+        const int in = 1 + 2 * i, out = in + 1;
+        const int nextIn = 1 + 2 * ((i + 1) % outlinePoints), nextOut = nextIn + 1;
+        indices.insert(indices.end(), {0, in, nextIn, in, out, nextOut, in, nextOut, nextIn});
+    }
+    return indices;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const Assets& assets)
@@ -103,40 +144,9 @@ void DrawListRenderer::drawSprite(const DrawItem& item) {
 }
 
 void DrawListRenderer::drawRect(const DrawItem& item) {
-    const float hw = item.w / 2, hh = item.h / 2;
-    if (hw <= 0 || hh <= 0) return;
-    // Each corner is an arc around a centre inset by the radius. The solid fan stops half the
-    // feather inside the edge and fades to nothing half the feather outside it.
-    const float radius = std::clamp(item.radius, kFeather / 2, std::max(std::min(hw, hh), kFeather / 2));
-    const float inner = radius - kFeather / 2, outer = radius + kFeather / 2;
-    const int steps = std::clamp(static_cast<int>(std::ceil(radius / 4)) + 1, 2, 16);  // segments per corner
-    const float cornerX[4] = {hw - radius, radius - hw, radius - hw, hw - radius};
-    const float cornerY[4] = {hh - radius, hh - radius, radius - hh, radius - hh};
-    const float cs = std::cos(item.rotation * kDegrees), sn = std::sin(item.rotation * kDegrees);
-    const SDL_Color solid = toSdl(item.tint);
-    const SDL_Color faded{solid.r, solid.g, solid.b, 0};
-    auto vertex = [&](float x, float y, SDL_Color c) {
-        return SDL_Vertex{{item.cx + x * cs - y * sn, item.cy + x * sn + y * cs}, c, {0, 0}};
-    };
-
-    std::vector<SDL_Vertex> vertices{vertex(0, 0, solid)};
-    for (int corner = 0; corner < 4; ++corner)
-        for (int s = 0; s <= steps; ++s) {
-            const float a = (90.0f * static_cast<float>(corner) +
-                             90.0f * static_cast<float>(s) / static_cast<float>(steps)) *
-                            kDegrees;
-            const float dx = std::cos(a), dy = std::sin(a);
-            vertices.push_back(vertex(cornerX[corner] + dx * inner, cornerY[corner] + dy * inner, solid));
-            vertices.push_back(vertex(cornerX[corner] + dx * outer, cornerY[corner] + dy * outer, faded));
-        }
-    const int rim = 4 * (steps + 1);
-    std::vector<int> indices;
-    indices.reserve(static_cast<std::size_t>(rim) * 9);
-    for (int i = 0; i < rim; ++i) {
-        const int in = 1 + 2 * i, out = in + 1;
-        const int nextIn = 1 + 2 * ((i + 1) % rim), nextOut = nextIn + 1;
-        indices.insert(indices.end(), {0, in, nextIn, in, out, nextOut, in, nextOut, nextIn});
-    }
+    if (item.w <= 0 || item.h <= 0) return;
+    const std::vector<SDL_Vertex> vertices = roundedRectVertices(item);
+    const std::vector<int> indices = fanWithRim(static_cast<int>(vertices.size() - 1) / 2);
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }

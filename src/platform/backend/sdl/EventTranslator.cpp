@@ -107,15 +107,18 @@ EventTranslator::Finger* EventTranslator::held(const Source& source) {
 
 void EventTranslator::fingerDown(Source source, Vec2 position) {
     if (held(source)) return;  // a second press of a finger already down
-    int free = 0;
-    while (
-        std::any_of(fingers_.begin(), fingers_.end(), [free](const Finger& f) { return f.fingerId == free; }))
-        ++free;
     Finger f;
     f.source = source;
-    f.fingerId = free;
+    f.fingerId = lowestFreeId();
     f.position = position;
     fingers_.push_back(f);
+}
+
+int EventTranslator::lowestFreeId() const {
+    int id = 0;
+    auto taken = [&id](const Finger& f) { return f.fingerId == id; };
+    while (std::any_of(fingers_.begin(), fingers_.end(), taken)) ++id;
+    return id;
 }
 
 void EventTranslator::fingerMoved(Source source, Vec2 position) {

@@ -50,6 +50,7 @@ private:
     void fingerMoved(Source source, Vec2 position);
     void fingerUp(Source source, Vec2 position);
     Finger* held(const Source& source);
+    int lowestFreeId() const;
     void cancelAll();
     static TouchPhase nextPhase(Finger& finger);
     void windowEvent(const SDL_WindowEvent& event);

@@ -17,8 +17,8 @@
 namespace platform::sdl {
 namespace {
 
-constexpr float kMaxFrameSeconds =
-    0.1f;  // a stall (a dragged window, a breakpoint) is not a leap in game time
+// A stall (a dragged window, a breakpoint) is not a leap in game time.
+constexpr float kMaxFrameSeconds = 0.1f;
 constexpr int kDefaultFrameRate = 60;
 
 /// A 9:16 window as tall as most of the desktop allows.
@@ -118,12 +118,42 @@ private:
     int applied_ = INT_MIN;
 };
 
+/// The engine's screen is the window's drawable area (more pixels than window coordinates on a
+/// high-DPI screen). False while there is none, as when minimised.
+bool drawableSize(SDL_Renderer* renderer, int& width, int& height) {
+    return SDL_GetRendererOutputSize(renderer, &width, &height) == 0 && width > 0 && height > 0;
+}
+
 void followWindowSize(SDL_Window* window, SDL_Renderer* renderer, EventTranslator& input, Engine& engine) {
     int ww = 0, wh = 0, dw = 0, dh = 0;
+    if (!drawableSize(renderer, dw, dh)) return;
     SDL_GetWindowSize(window, &ww, &wh);
-    if (SDL_GetRendererOutputSize(renderer, &dw, &dh) != 0 || dw <= 0 || dh <= 0) return;  // minimised
     input.setSizes(ww, wh, dw, dh);
     if (dw != engine.screenWidth() || dh != engine.screenHeight()) engine.setScreenSize(dw, dh);
+}
+
+/// Frames until the player closes the window or the game quits: events in, one engine step of
+/// real elapsed time, the frame out.
+void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
+    DrawListRenderer drawer(renderer, engine.assets());
+    EventTranslator input;
+    FramePacer pacer;
+    ScreenSleep screenSleep;
+    DrawList frame;
+    while (true) {
+        followWindowSize(window, renderer, input, engine);
+        pumpEvents(input);
+        if (input.quitRequested() || engine.quitRequested()) return;
+        for (bool paused : input.takePauseChanges()) engine.reportAppPaused(paused);
+        engine.setInput(input.takeFrame());
+        engine.step(pacer.tick());
+        if (engine.quitRequested()) return;
+        screenSleep.follow(engine.sleepTimeout);
+        engine.buildDrawList(frame);
+        drawer.render(frame);
+        SDL_RenderPresent(renderer);
+        pacer.waitForNextFrame(engine.targetFrameRate);
+    }
 }
 
 }  // namespace
@@ -135,7 +165,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         Log::line(std::string("Window: cannot start the video system: ") + SDL_GetError());
         return 1;
     }
-    TtfGuard ttf;
+    TtfGuard ttf;  // before anything that opens a font
     if (!ttf.ok())
         Log::line(std::string("Window: cannot start SDL_ttf (") + TTF_GetError() + ") - text is not drawn");
     const SDL_Point size = fittedWindowSize(options);
@@ -152,28 +182,9 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     }
     const std::unique_ptr<MixerAudio> mixer = MixerAudio::open();
     const EngineHookup hookup(engine, mixer.get());
-    DrawListRenderer drawer(renderer.get(), engine.assets());
-    EventTranslator input;
-    FramePacer pacer;
-    ScreenSleep screenSleep;
-    DrawList frame;
-
-    followWindowSize(window.get(), renderer.get(), input, engine);
+    if (int w = 0, h = 0; drawableSize(renderer.get(), w, h)) engine.setScreenSize(w, h);
     if (options.startScene >= 0) engine.loadScene(options.startScene);
-    while (true) {
-        followWindowSize(window.get(), renderer.get(), input, engine);
-        pumpEvents(input);
-        if (input.quitRequested() || engine.quitRequested()) break;
-        for (bool paused : input.takePauseChanges()) engine.reportAppPaused(paused);
-        engine.setInput(input.takeFrame());
-        engine.step(pacer.tick());
-        if (engine.quitRequested()) break;
-        screenSleep.follow(engine.sleepTimeout);
-        engine.buildDrawList(frame);
-        drawer.render(frame);
-        SDL_RenderPresent(renderer.get());
-        pacer.waitForNextFrame(engine.targetFrameRate);
-    }
+    runFrames(engine, window.get(), renderer.get());
     return 0;
 }
 
