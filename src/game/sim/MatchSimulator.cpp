@@ -55,10 +55,11 @@ struct Table {
         return t;
     }
 
-    int pawnsOfColourOn(PawnType colour, int tile) const {
-        int n = 0;
-        for (const auto& [c, coin] : pawns) n += c == colour && coin->CurrentTilePosition == tile;
-        return n;
+    bool twoOfAColourOn(int tile) const {
+        int count[4] = {0, 0, 0, 0};
+        for (const auto& [c, coin] : pawns)
+            if (coin->CurrentTilePosition == tile && ++count[static_cast<int>(c)] >= 2) return true;
+        return false;
     }
 };
 
@@ -83,9 +84,7 @@ std::string brokenRule(const Table& t) {
     const int trackEnd = t.pawns.empty() ? 0 : t.pawns.front().second->pawnMovementShiftMovement;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i] <= 0 || slots[i] > trackEnd) continue;
-        bool held = false;
-        for (PawnType colour : kColours) held = held || t.pawnsOfColourOn(colour, slots[i]) >= 2;
-        if (!held)
+        if (!t.twoOfAColourOn(slots[i]))
             return "blockade slot " + std::to_string(i) + " holds " + std::to_string(slots[i]) +
                    " but no two pawns of one colour stand there";
     }

@@ -22,34 +22,35 @@ Node* descend(Node* from, const std::vector<std::string>& path) {
     return from;
 }
 
-void setAlpha(Node& n, float alpha) {
-    if (auto* s = n.get<SpriteRenderer>()) s->color.a = alpha;
-    if (auto* i = n.get<UiImage>()) i->color.a = alpha;
-    if (auto* t = n.get<UiText>()) t->color.a = alpha;
-}
+}  // namespace
 
-void setColor(Node& n, Color c) {
-    if (auto* s = n.get<SpriteRenderer>()) s->color = c;
-    if (auto* i = n.get<UiImage>()) i->color = c;
-}
-
-void applyKey(Node& n, AnimProperty p, const AnimKey& k) {
+void Animator::applyKey(const Target& target, AnimProperty p, const AnimKey& k) {
+    Node& n = *target.node.get();
     switch (p) {
         case AnimProperty::LocalPosition: n.setLocalPosition({k.v[0], k.v[1], k.v[2]}); break;
         case AnimProperty::LocalScale: n.setLocalScale({k.v[0], k.v[1], k.v[2]}); break;
         case AnimProperty::Rotation: n.setLocalRotation(k.v[0]); break;
-        case AnimProperty::Alpha: setAlpha(n, k.v[0]); break;
-        case AnimProperty::Color: setColor(n, {k.v[0], k.v[1], k.v[2], k.v[3]}); break;
+        case AnimProperty::Alpha:
+            if (target.sprite) target.sprite->color.a = k.v[0];
+            if (target.image) target.image->color.a = k.v[0];
+            if (target.text) target.text->color.a = k.v[0];
+            break;
+        case AnimProperty::Color:
+            if (target.sprite) target.sprite->color = {k.v[0], k.v[1], k.v[2], k.v[3]};
+            if (target.image) target.image->color = {k.v[0], k.v[1], k.v[2], k.v[3]};
+            break;
         case AnimProperty::Sprite:
-            if (auto* s = n.get<SpriteRenderer>()) s->sprite = k.sprite;
-            else if (auto* i = n.get<UiImage>()) i->sprite = k.sprite;
+            if (target.sprite) target.sprite->sprite = k.sprite;
+            else if (target.image) target.image->sprite = k.sprite;
             break;
         case AnimProperty::SpriteShown:
-            if (auto* s = n.get<SpriteRenderer>()) s->setEnabled(k.flag);
+            if (target.sprite) target.sprite->setEnabled(k.flag);
             break;
         case AnimProperty::Active: n.setActive(k.flag); break;
     }
 }
+
+namespace {
 
 Arg eventArg(const json& a) {
     if (a.is_number_integer()) return a.get<int>();
@@ -97,7 +98,11 @@ void Animator::enter(const std::string& stateName) {
     holding_ = false;
     targets_.clear();
     if (state_->clip)
-        for (const auto& track : state_->clip->tracks) targets_.push_back(NodeRef(descend(node(), track.path)));
+        for (const auto& track : state_->clip->tracks) {
+            Node* n = descend(node(), track.path);
+            targets_.push_back(n ? Target{n->ref(), n->get<SpriteRenderer>(), n->get<UiImage>(), n->get<UiText>()}
+                                 : Target{});
+        }
 }
 
 const std::string& Animator::stateName() const {
@@ -108,7 +113,7 @@ const std::string& Animator::stateName() const {
 void Animator::apply(float t) {
     const AnimClip* clip = state_->clip;
     for (std::size_t i = 0; i < clip->tracks.size() && i < targets_.size(); ++i)
-        if (Node* n = targets_[i].get()) applyKey(*n, clip->tracks[i].property, sampleTrack(clip->tracks[i], t));
+        if (targets_[i].node) applyKey(targets_[i], clip->tracks[i].property, sampleTrack(clip->tracks[i], t));
 }
 
 bool Animator::fireEvents(const AnimClip& clip, float from, float to) {

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+class SpriteRenderer;
+class UiImage;
+class UiText;
+
 /// Plays the clips of a controller on its node and the nodes below it, and fires their events.
 /// Switching it off freezes the animation where it is; switching it on goes on from there.
 class Animator : public Component {
@@ -47,7 +51,15 @@ private:
     float time_ = 0;
     float lastEventTime_ = -1;  // events at the clip's time 0 fire on the first step
     bool holding_ = false;      // a one-shot clip has ended with nowhere to go
-    std::vector<NodeRef> targets_;
+    /// What each track of the playing clip writes to, found once when the state is entered.
+    struct Target {
+        NodeRef node;
+        SpriteRenderer* sprite = nullptr;
+        UiImage* image = nullptr;
+        UiText* text = nullptr;
+    };
+    std::vector<Target> targets_;
+    static void applyKey(const Target& target, AnimProperty p, const AnimKey& k);
 };
 
 }  // namespace platform

@@ -21,6 +21,8 @@ public:
 
     Node* node() const { return node_; }
     const ClassInfo& classInfo() const { return *info_; }
+    /// Null for a component made outside the registry.
+    const ClassInfo* classInfoOrNull() const { return info_; }
     bool enabled() const { return enabled_; }
     /// Switches the component on or off; behaviours hear onEnable / onDisable when their node is
     /// active.
@@ -44,7 +46,9 @@ public:
     virtual void onDestroy() {}
 
     // --- helpers every behaviour uses ---
-    /// Calls a registered method of this behaviour by name after `delay` seconds of scaled time.
+    /// Calls a registered method of this behaviour by name after `delay` seconds of scaled time:
+    /// in the first frame whose clock is `delay` on from the frame of the call. Dies with the
+    /// behaviour; skipped once its node is destroyed.
     void invoke(std::string_view method, float delay);
     /// The same, then every `repeat` seconds.
     void invokeRepeating(std::string_view method, float delay, float repeat);

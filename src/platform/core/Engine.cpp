@@ -29,6 +29,20 @@ void walk(Node* n, F&& f) {
     for (std::size_t i = 0; i < n->childCount(); ++i) walk(n->child(i), f);
 }
 
+ClassInfo::Kind kindOf(Component& c) {
+    auto learn = [&c] {
+        if (dynamic_cast<Animator*>(&c)) return ClassInfo::Kind::Animator;
+        if (dynamic_cast<Collider2D*>(&c)) return ClassInfo::Kind::Collider;
+        if (dynamic_cast<Camera*>(&c)) return ClassInfo::Kind::Camera;
+        if (dynamic_cast<Drawable*>(&c)) return ClassInfo::Kind::Drawable;
+        return ClassInfo::Kind::Other;
+    };
+    const ClassInfo* info = c.classInfoOrNull();
+    if (!info) return learn();
+    if (info->kind == ClassInfo::Kind::Unknown) info->kind = learn();
+    return info->kind;
+}
+
 Node* depthFirst(Node* n, std::string_view name, bool activeOnly) {
     if (activeOnly && !n->activeInHierarchy()) return nullptr;
     if (n->name() == name) return n;
@@ -220,6 +234,7 @@ void Engine::destroyNow(Node* node) {
     });
     auto& siblings = node->parent_ ? node->parent_->children_ : node->scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [node](const auto& n) { return n.get() == node; });
+    std::erase(startQueue_, nullptr);  // loads without frames between them must not pile up
     std::unique_ptr<Node> owned;
     if (it != siblings.end()) {
         owned = std::move(*it);
@@ -238,9 +253,29 @@ void Engine::flushDestroyed() {
 }
 
 Node* Engine::find(std::string_view name) const {
+    // Behaviours look their partners up by name many times a turn: remember the answers until a
+    // node is created, destroyed, moved or switched on or off.
+    if (findCacheEpoch_ != treeEpoch_) {
+        findCache_.clear();
+        findCacheEpoch_ = treeEpoch_;
+    }
+    // A cached node that has gone or been switched off since is looked up again; one that was
+    // switched on took its name's entry out (nodeActivationChanged).
+    if (auto it = findCache_.find(name); it != findCache_.end()) {
+        Node* cached = it->second.get();
+        if (!cached || cached->activeInHierarchy()) return cached;
+        findCache_.erase(it);
+    }
+    Node* found = nullptr;
     for (Node* r : roots())
-        if (Node* n = depthFirst(r, name, true)) return n;
-    return nullptr;
+        if ((found = depthFirst(r, name, true))) break;
+    findCache_.emplace(std::string(name), NodeRef(found));
+    return found;
+}
+
+void Engine::nodeActivationChanged(const Node& node, bool nowActive) {
+    if (!nowActive || findCache_.empty()) return;
+    if (auto it = findCache_.find(node.name()); it != findCache_.end()) findCache_.erase(it);
 }
 
 Node* Engine::findAny(std::string_view name) const {
@@ -281,11 +316,15 @@ void Engine::refreshLists() {
                 Component* comp = c.get();
                 if (comp->info_ && comp->info_->hasUpdate) updaters_.push_back(comp);
                 if (comp->info_ && comp->info_->hasGui) guis_.push_back(comp);
-                if (dynamic_cast<Animator*>(comp)) animators_.push_back(comp);
-                if (dynamic_cast<Collider2D*>(comp)) colliders_.push_back(comp);
-                if (dynamic_cast<Camera*>(comp)) cameras_.push_back(comp);
-                if (dynamic_cast<Drawable*>(comp)) renderables_.push_back(comp);
-                if (comp->info_ && comp->info_->create && !dynamic_cast<Drawable*>(comp)) pausables_.push_back(comp);
+                switch (kindOf(*comp)) {
+                    case ClassInfo::Kind::Animator: animators_.push_back(comp); break;
+                    case ClassInfo::Kind::Collider: colliders_.push_back(comp); break;
+                    case ClassInfo::Kind::Camera: cameras_.push_back(comp); break;
+                    case ClassInfo::Kind::Drawable: renderables_.push_back(comp); break;
+                    default: break;
+                }
+                if (comp->info_ && comp->info_->create && kindOf(*comp) != ClassInfo::Kind::Drawable)
+                    pausables_.push_back(comp);
             }
         });
 }
@@ -297,21 +336,21 @@ void Engine::reportAppPaused(bool paused) { pauseReports_.push_back(paused); }
 void Engine::step(float unscaledDelta) {
     const BusyScope busy(busy_);
     performPendingLoad();  // 0. the scene switch asked for during the frame before
-    ++frame_;
+    ++frame_;              // 1. the clock: the one place time scale applies
     unscaledDelta_ = std::max(0.0f, unscaledDelta);
     unscaledTime_ += unscaledDelta_;
     delta_ = unscaledDelta_ * timeScale_;
-    scheduler_.beginFrame(delta_, frame_);  // the one place scaled time moves on
+    scheduler_.beginFrame(delta_, frame_);
     refreshLists();
 
-    deliverInput();          // 1. platform events
-    runStarts();             // 2. first frames
-    runUpdates();            // 3. every frame
-    scheduler_.runDue();     // 4. delayed calls, then routines
-    advanceAnimators(delta_);  // 5. animation
-    runPosted();             // 6. work from other threads
-    flushDestroyed();        // 7. deferred destruction
-    // The backend draws between frames (buildDrawList): after the destruction, before the switch.
+    deliverInput();            // 2. platform events
+    runStarts();               // 3. first frames
+    runUpdates();              // 4. every frame
+    scheduler_.runDue();       // 5. delayed calls, then routines
+    advanceAnimators(delta_);  // 6. animation
+    runPosted();               // 7. work from other threads
+    flushDestroyed();          // 8. deferred destruction
+    // The backend draws between steps (buildDrawList): after the destruction, before the switch.
 }
 
 void Engine::deliverInput() {
@@ -396,6 +435,7 @@ void Engine::clickButtonAt(Vec2 screenPoint, Vec2 beganAt) {
 }
 
 bool Engine::pressButton(Node* node) {
+    const BusyScope busy(busy_);
     auto* b = node ? node->get<UiButton>() : nullptr;
     return b && b->press();
 }
@@ -410,16 +450,22 @@ void Engine::runStarts() {
     std::erase_if(startQueue_, [](Component* c) { return !c || c->started_ || !c->enabledNotified_; });
 }
 
+// Under a node destroyed in this frame counts as gone: destroyPending() looks at the ancestors too
+// (a few pointer steps), so the children of a destroyed node stop with it.
+bool Engine::isLive(const Component* c) {
+    return c->enabled_ && c->node_->activeInHierarchy_ && !c->node_->destroyPending();
+}
+
 // Both walk a copy of their list: a query in the middle of the frame (the tap test's collider
 // query) rebuilds the lists when a behaviour has added nodes. Nothing is freed during a frame.
 void Engine::runUpdates() {
     for (Component* c : std::vector<Component*>(updaters_))
-        if (c->started_ && c->isActiveAndEnabled() && !c->node_->destroyPending()) c->update();
+        if (c->started_ && isLive(c)) c->update();
 }
 
 void Engine::advanceAnimators(float delta) {
     for (Component* c : std::vector<Component*>(animators_))
-        if (c->isActiveAndEnabled() && !c->node_->destroyPending()) static_cast<Animator*>(c)->advance(delta);
+        if (isLive(c)) static_cast<Animator*>(c)->advance(delta);
 }
 
 void Engine::post(std::function<void()> work) {
@@ -441,7 +487,7 @@ double Engine::timeToNextEvent() const {
     double next = scheduler_.timeToNextDue();
     const_cast<Engine*>(this)->refreshLists();
     for (Component* c : animators_)
-        if (c->isActiveAndEnabled()) next = std::min(next, static_cast<Animator*>(c)->timeToNextEvent());
+        if (isLive(c)) next = std::min(next, static_cast<Animator*>(c)->timeToNextEvent());
     return next / timeScale_;
 }
 
@@ -518,6 +564,7 @@ void Engine::buildDrawList(DrawList& out) {
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
+    const BusyScope busy(busy_);
     for (Component* c : std::vector<Component*>(guis_))
         if (c->isActiveAndEnabled()) c->onGui();
     out.items.insert(out.items.end(), std::make_move_iterator(guiItems_.begin()), std::make_move_iterator(guiItems_.end()));

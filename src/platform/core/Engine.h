@@ -94,7 +94,9 @@ public:
     void reportAppPaused(bool paused);
     /// Runs one frame of `unscaledDelta` seconds (see docs/architecture.md for the order).
     void step(float unscaledDelta);
-    /// Unscaled seconds until the next delayed call, routine or animation event is due.
+    /// Unscaled seconds until the next delayed call, routine or animation event is due: a step of
+    /// exactly that runs it. 0 when a routine waits for the next frame; a huge number (or
+    /// infinity) when nothing waits or the time scale is 0.
     double timeToNextEvent() const;
 
     // --- time ---
@@ -112,7 +114,8 @@ public:
     Assets& assets() { return *assets_; }
     PrefStore& prefs() { return *prefs_; }
     Scheduler& scheduler() { return scheduler_; }
-    /// The collider under a world point: the latest in scene order among the enabled ones.
+    /// The collider under a world point: the latest in scene order among the enabled ones of
+    /// active nodes (kept nodes come after the scene). One scaled to nothing covers nothing.
     Collider2D* overlapPoint(Vec2 world) const;
     /// The first enabled camera of an active node, or null.
     Camera* mainCamera() const;
@@ -140,13 +143,20 @@ public:
     bool pressButton(Node* node);
 
     // --- used by nodes and components ---
-    void markStructureChanged() { structureDirty_ = true; }
+    void markStructureChanged() {
+        structureDirty_ = true;
+        ++treeEpoch_;
+    }
+    /// A node went on or off in the hierarchy, or was renamed: find() may answer differently.
+    void nodeActivationChanged(const Node& node, bool nowActive);
     void componentActivated(Component* c);
     void componentDeactivated(Component* c);
     SceneLoader& loader() { return *loader_; }
 
 private:
     void refreshLists();
+    /// On, on an active node, and not about to be destroyed: the frame's hot loops ask this often.
+    static bool isLive(const Component* c);
     void deliverInput();
     void deliverTapRelease(Vec2 screenPoint, Vec2 beganAt);
     void clickButtonAt(Vec2 screenPoint, Vec2 beganAt);
@@ -177,8 +187,11 @@ private:
     std::int64_t frame_ = 0;
     int screenWidth_, screenHeight_;
 
-    bool busy_ = false;  // behaviours are being called: a frame, or a scene being made or ended
+    bool busy_ = false;  // behaviours are being called: a frame, a scene made or ended, a press, onGui
     bool structureDirty_ = true;
+    std::uint64_t treeEpoch_ = 0;
+    mutable std::uint64_t findCacheEpoch_ = ~0ull;
+    mutable std::map<std::string, NodeRef, std::less<>> findCache_;
     std::vector<Component*> updaters_, animators_, colliders_, cameras_, guis_, renderables_, pausables_;
     std::vector<Component*> startQueue_;
     std::vector<NodeRef> destroyQueue_;

@@ -32,6 +32,7 @@ struct Affine {
     float tx = 0, ty = 0, tz = 0;
 
     static Affine trs(Vec3 t, float rotationDegrees, Vec3 s) {
+        if (rotationDegrees == 0) return {s.x, 0, 0, s.y, t.x, t.y, t.z};  // the common case, no trigonometry
         const float rad = rotationDegrees * 3.14159265358979f / 180.0f;
         const float cs = std::cos(rad), sn = std::sin(rad);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, t.z};

@@ -76,6 +76,11 @@ Node::~Node() {
     components_.clear();
 }
 
+void Node::setName(std::string name) {
+    engine_.markStructureChanged();  // lookups by name may answer differently now
+    name_ = std::move(name);
+}
+
 void Node::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -86,6 +91,7 @@ void Node::propagateActive(bool parentActive) {
     const bool now = parentActive && activeSelf_ && !destroyPending_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    engine_.nodeActivationChanged(*this, now);
     // Callbacks may switch nodes or add children: index loops, re-checked each step.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         if (activeInHierarchy_ != now) return;  // a callback switched us back; it has done the work

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Arg.h"
+#include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/NodeRef.h"
 
@@ -13,6 +15,11 @@ namespace platform {
 
 class Component;
 class Scene;
+struct ClassInfo;
+
+/// The registry entry of a C++ class, or null when it is not registered (see Registry.h).
+const ClassInfo* registeredClassOf(const std::type_info& type);
+
 class Engine;
 
 /// A named object of a scene: active flag, transform, tag, components and children.
@@ -25,7 +32,7 @@ public:
     Node& operator=(const Node&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -59,8 +66,14 @@ public:
     void setPosition(Vec3 world);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The first component of class T (or of a class derived from it), or null. Behaviours ask for
+    /// their neighbours every frame, so the exact class is matched by its registry entry first.
     template <class T>
     T* get() const {
+        static const ClassInfo* const exact = registeredClassOf(typeid(T));
+        if (exact)
+            for (const auto& c : components_)
+                if (c->info_ == exact) return static_cast<T*>(c.get());
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;

@@ -50,6 +50,8 @@ const ClassInfo* Registry::find(std::type_index type) {
     return it == t.byType.end() ? nullptr : it->second;
 }
 
+const ClassInfo* registeredClassOf(const std::type_info& type) { return Registry::find(std::type_index(type)); }
+
 const std::vector<const ClassInfo*>& Registry::all() { return tables().all; }
 
 const FieldInfo* ClassInfo::field(std::string_view n) const {

@@ -231,6 +231,9 @@ struct ClassInfo {
     std::vector<MethodInfo> methods;
     bool hasUpdate = false;
     bool hasGui = false;
+    /// Engine components the frame walks in lists of their own; learnt from the first instance.
+    enum class Kind { Unknown, Other, Animator, Collider, Camera, Drawable };
+    mutable Kind kind = Kind::Unknown;
 
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;

@@ -69,7 +69,7 @@ Vec3 vecOr(const json& j, const char* key, Vec3 fallback, Resolver& r) {
     return v;
 }
 
-/// A node and its subtree, with components created and their JSON kept for the second pass.
+/// A component whose fields wait for the second pass, when every node of the file exists.
 struct PendingFields {
     Component* component;
     const json* fields;

@@ -14,7 +14,8 @@ public:
     static float unscaledDeltaTime();
     static float timeScale();
     static void setTimeScale(float scale);
-    /// Scaled seconds since the engine started.
+    /// Scaled seconds since the engine started, the current frame's included: the clock moves on
+    /// at the start of a frame, before any behaviour runs.
     static double time();
     static double unscaledTime();
     static std::int64_t frameCount();

@@ -28,7 +28,8 @@ struct BadFile {
 const BadFile kBadFiles[] = {
     {"track path not a string", "clip",
      R"({"length": 1, "tracks": [{"path": 3, "property": "rotation", "keys": [[0, 0]]}]})", "path"},
-    {"unknown property", "clip", R"({"length": 1, "tracks": [{"property": "size", "keys": [[0, 0]]}]})", "size"},
+    {"unknown property", "clip", R"({"length": 1, "tracks": [{"property": "size", "keys": [[0, 0]]}]})",
+     "size"},
     {"track without keys", "clip", R"({"length": 1, "tracks": [{"property": "rotation"}]})", "no keys"},
     {"key not [time, value]", "clip", R"({"length": 1, "tracks": [{"property": "rotation", "keys": [[0]]}]})",
      "[time, value]"},
@@ -41,9 +42,11 @@ const BadFile kBadFiles[] = {
     {"event after the clip's end", "clip", R"({"length": 1, "events": [{"time": 2, "method": "M"}]})", "M"},
     {"negative length", "clip", R"({"length": -1})", "length"},
     {"state that is not an object", "controller", R"({"states": {"idle": 3}})", "idle"},
-    {"loop not true or false", "controller", R"({"states": {"idle": {"clip": null, "loop": "yes"}}})", "loop"},
+    {"loop not true or false", "controller", R"({"states": {"idle": {"clip": null, "loop": "yes"}}})",
+     "loop"},
     {"next state unknown", "controller", R"({"states": {"idle": {"next": "gone"}}})", "gone"},
-    {"trigger to an unknown state", "controller", R"({"states": {"idle": {}}, "triggers": {"go": "run"}})", "go"},
+    {"trigger to an unknown state", "controller", R"({"states": {"idle": {}}, "triggers": {"go": "run"}})",
+     "go"},
     {"unknown entry state", "controller", R"({"entry": "start", "states": {"idle": {}}})", "start"},
     {"clip name not a string", "controller", R"({"states": {"idle": {"clip": 4}}})", "clip"},
     {"unknown clip", "controller", R"({"states": {"idle": {"clip": "nowhere"}}})", "nowhere"},
@@ -59,8 +62,10 @@ TEST(AnimTest, BadAnimationFilesNameTheFileAndTheFault) {
         SCOPED_TRACE(bad.what);
         const std::string name = "bad" + std::to_string(i);
         try {
-            if (std::string(bad.kind) == "clip") assets.animClip(name);
-            else assets.controller(name);
+            if (std::string(bad.kind) == "clip")
+                assets.animClip(name);
+            else
+                assets.controller(name);
             ADD_FAILURE() << "accepted";
         } catch (const DataError& e) {
             EXPECT_THAT(e.what(), AllOf(HasSubstr(name + "." + bad.kind + ".json"), HasSubstr(bad.names)));

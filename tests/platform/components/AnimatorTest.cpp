@@ -1,13 +1,13 @@
 // The animator: triggers, properties, events, next states, loops, freezing, and its clock.
 
-#include <cmath>
+#include "platform/components/Animator.h"
+
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/components/Animator.h"
 #include "platform/components/SpriteRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -27,7 +27,11 @@ class CoreMarker : public Behaviour {
 public:
     int retriggerOn = -1;
     std::string retrigger;
-    static void describe(Describer<CoreMarker>& d) { d.method("Mark", &CoreMarker::Mark); }
+    static void describe(Describer<CoreMarker>& d) {
+        d.field("retriggerOn", &CoreMarker::retriggerOn);
+        d.field("retrigger", &CoreMarker::retrigger);
+        d.method("Mark", &CoreMarker::Mark);
+    }
     void Mark(int value) {
         note("Mark(" + std::to_string(value) + ")@" + std::to_string(Time::frameCount()));
         if (value == retriggerOn) node()->get<Animator>()->setTrigger(retrigger);
@@ -93,14 +97,18 @@ TEST_F(AnimatorTest, DisabledAnimatorAndTimeScaleZeroFreezeTheClip) {
     for (const char* hold : {"animator disabled", "time scale 0"}) {
         SCOPED_TRACE(hold);
         const bool disable = std::string(hold) == "animator disabled";
-        if (disable) animator().setEnabled(false);
-        else engine_->setTimeScale(0);
+        if (disable)
+            animator().setEnabled(false);
+        else
+            engine_->setTimeScale(0);
         steps(10, kFrame);
         EXPECT_FLOAT_EQ(animator().stateTime(), kFrame);
         EXPECT_FLOAT_EQ(face().color.a, 0.25f);
         EXPECT_THAT(takeJournal(), IsEmpty());
-        if (disable) animator().setEnabled(true);
-        else engine_->setTimeScale(1);
+        if (disable)
+            animator().setEnabled(true);
+        else
+            engine_->setTimeScale(1);
     }
     steps(1, kFrame);
     EXPECT_THAT(takeJournal(), ElementsAre("Mark(1)@23"));

@@ -54,13 +54,22 @@ TEST_F(ColliderTest, PointQueryReturnsTheLatestEnabledColliderInSceneOrder) {
         Vec2 point;
         const char* hit;
     } cases[] = {
-        {{0.5f, 0}, "Over"},       {{-0.5f, 0}, "Under"},    {{1.9f, 0.9f}, "Over"},      {{2.1f, 0}, ""},
-        {{-2.4f, 3.6f}, "Rotated"}, {{-2.4f, 3}, ""},         {{-3.7f, 2.3f}, "Rotated"},  {{3.9f, 3}, "Stretched"},
-        {{3, 3.45f}, "Stretched"}, {{3, 3.6f}, ""},           {{2.4f, -3}, "Nested"},      {{2.6f, -3}, ""},
-        {{-3, -3}, ""},            {{4.5f, -4.5f}, ""},
+        {{0.5f, 0}, "Over"},
+        {{-0.5f, 0}, "Under"},
+        {{1.9f, 0.9f}, "Over"},
+        {{2.1f, 0}, ""},
+        {{-2.4f, 3.6f}, "Rotated"},
+        {{-2.4f, 3}, ""},
+        {{-3.7f, 2.3f}, "Rotated"},
+        {{3.9f, 3}, "Stretched"},
+        {{3, 3.45f}, "Stretched"},
+        {{3, 3.6f}, ""},
+        {{2.4f, -3}, "Nested"},
+        {{2.6f, -3}, ""},
+        {{-3, -3}, ""},
+        {{4.5f, -4.5f}, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(hitAt(c.point), c.hit) << "at " << c.point.x << ", " << c.point.y;
+    for (const auto& c : cases) EXPECT_EQ(hitAt(c.point), c.hit) << "at " << c.point.x << ", " << c.point.y;
 
     node("Over")->get<Collider2D>()->setEnabled(false);
     EXPECT_EQ(hitAt({0.5f, 0}), "Under");
@@ -110,9 +119,9 @@ TEST(CameraTest, ScreenAndWorldPointsRoundTripInsideTheLetterbox) {
         float aspect;
         Camera::Viewport viewport;
     } cases[] = {
-        {720, 1280, 0, {0, 0, 720, 1280}},             {1000, 1000, 0, {0, 0, 1000, 1000}},
-        {720, 1280, 0.5625f, {0, 0, 720, 1280}},       {1000, 1000, 0.5625f, {218.75f, 0, 562.5f, 1000}},
-        {720, 1600, 0.5625f, {0, 160, 720, 1280}},     {2000, 1000, 1, {500, 0, 1000, 1000}},
+        {720, 1280, 0, {0, 0, 720, 1280}},         {1000, 1000, 0, {0, 0, 1000, 1000}},
+        {720, 1280, 0.5625f, {0, 0, 720, 1280}},   {1000, 1000, 0.5625f, {218.75f, 0, 562.5f, 1000}},
+        {720, 1600, 0.5625f, {0, 160, 720, 1280}}, {2000, 1000, 1, {500, 0, 1000, 1000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " aspect " +

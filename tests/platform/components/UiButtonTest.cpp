@@ -1,12 +1,13 @@
 // Which button a tap presses where buttons overlap.
 
+#include "platform/components/UiButton.h"
+
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/components/UiButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/TestEngine.h"

@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
-#include "platform/core/Time.h"
 #include "platform/core/TestEngine.h"
+#include "platform/core/Time.h"
 
 namespace platform::test {
 

@@ -18,7 +18,6 @@ namespace platform::test {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -52,15 +51,16 @@ TEST_F(LifecycleTest, FirstFrameOrderAndChangesDuringTheEveryFrameStep) {
     const NodeRef doomedChild = node("Doomed/DoomedChild")->ref();
 
     steps(1);
-    EXPECT_THAT(takeJournal(),
-                ElementsAre("A.start", "B.start", "C.start", "D.start", "Doomed.start", "DoomedChild.start",
-                            "Spawner.start",  // every first-frame step before any every-frame step
-                            "A.update@1", "Late.awake", "Late.enable",  // Late starts next frame
-                            "B.update@1", "C.disable",                  // C skipped from now on
-                            "D.update@1",                               // Doomed: no more updates
-                            "Spawner.update@1", "Spawned.awake", "Spawned.enable",
-                            // deferred destruction at the end of the frame
-                            "Doomed.disable", "DoomedChild.disable", "Doomed.destroy", "DoomedChild.destroy"));
+    EXPECT_THAT(
+        takeJournal(),
+        ElementsAre("A.start", "B.start", "C.start", "D.start", "Doomed.start", "DoomedChild.start",
+                    "Spawner.start",  // every first-frame step before any every-frame step
+                    "A.update@1", "Late.awake", "Late.enable",  // Late starts next frame
+                    "B.update@1", "C.disable",                  // C skipped from now on
+                    "D.update@1",                               // Doomed: no more updates
+                    "Spawner.update@1", "Spawned.awake", "Spawned.enable",
+                    // deferred destruction at the end of the frame
+                    "Doomed.disable", "DoomedChild.disable", "Doomed.destroy", "DoomedChild.destroy"));
     EXPECT_FALSE(doomed);
     EXPECT_FALSE(doomedChild);
 

@@ -1,5 +1,7 @@
 // Weak references, deferred and timed destruction, and copies of subtrees.
 
+#include "platform/core/Node.h"
+
 #include <string>
 #include <vector>
 
@@ -10,7 +12,6 @@
 #include "platform/components/UiButton.h"
 #include "platform/core/CoreProbe.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Node.h"
 #include "platform/core/Registry.h"
 #include "platform/core/TestEngine.h"
 
@@ -104,7 +105,8 @@ TEST_F(NodeTest, InstantiateCopiesTheSubtreeAndPointsInnerReferencesAtTheCopy) {
     EXPECT_EQ(o.part.get(), original->child(0));
     EXPECT_THAT(takeJournal(), ElementsAre("Part.awake", "Part.enable"));  // the copy's probe
     steps(1);
-    EXPECT_THAT(takeJournal(), ElementsAre("Part.start", "Outside.update@2", "Part.update@2", "Part.update@2"));
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("Part.start", "Outside.update@2", "Part.update@2", "Part.update@2"));
 }
 
 }  // namespace

@@ -23,11 +23,14 @@ struct BadScene {
 };
 
 const BadScene kBadScenes[] = {
-    {"unknown class", R"({"name": "Tile", "components": [{"class": "NoSuchThing"}]})",
+    {"unknown class",
+     R"({"name": "Tile", "components": [{"class": "NoSuchThing"}]})",
      {"Board/Tile", "NoSuchThing"}},
-    {"unknown field", R"({"name": "Tile", "components": [{"class": "CoreProbe", "fields": {"nosuchField": 1}}]})",
+    {"unknown field",
+     R"({"name": "Tile", "components": [{"class": "CoreProbe", "fields": {"nosuchField": 1}}]})",
      {"Board/Tile", "CoreProbe", "nosuchField"}},
-    {"wrong field type", R"({"name": "Tile", "components": [{"class": "Collider2D", "fields": {"size": "big"}}]})",
+    {"wrong field type",
+     R"({"name": "Tile", "components": [{"class": "Collider2D", "fields": {"size": "big"}}]})",
      {"Board/Tile", "Collider2D.size", "big"}},
     {"unknown enumeration member",
      R"({"name": "Tile", "components": [{"class": "Collider2D", "fields": {"shape": "triangle"}}]})",
@@ -54,13 +57,16 @@ const BadScene kBadScenes[] = {
     {"unknown controller",
      R"({"name": "Tile", "components": [{"class": "Animator", "fields": {"controller": "nope"}}]})",
      {"Board/Tile", "controller", "nope"}},
-    {"components not a list", R"({"name": "Tile", "components": {"class": "CoreProbe"}})",
+    {"components not a list",
+     R"({"name": "Tile", "components": {"class": "CoreProbe"}})",
      {"Board/Tile", "components"}},
     {"class not a string", R"({"name": "Tile", "components": [{"class": 3}]})", {"Board/Tile", "class"}},
-    {"fields not an object", R"({"name": "Tile", "components": [{"class": "CoreProbe", "fields": [1]}]})",
+    {"fields not an object",
+     R"({"name": "Tile", "components": [{"class": "CoreProbe", "fields": [1]}]})",
      {"Board/Tile", "fields"}},
     {"misspelt node key", R"({"name": "Tile", "postion": [1, 2]})", {"Board/Tile", "postion"}},
-    {"misspelt component key", R"({"name": "Tile", "components": [{"class": "CoreProbe", "field": {}}]})",
+    {"misspelt component key",
+     R"({"name": "Tile", "components": [{"class": "CoreProbe", "field": {}}]})",
      {"Board/Tile", "CoreProbe", "field"}},
     {"wrong type of a node key", R"({"name": "Tile", "rotation": "left"})", {"Board/Tile", "rotation"}},
     {"keep below a root", R"({"name": "Tile", "keep": true})", {"Board/Tile", "keep"}},
@@ -71,8 +77,9 @@ TEST(SceneErrorsTest, EachBadSceneNamesFileNodeAndName) {
     TempDir scenes;
     scenes.write("0-good.json", R"({"nodes": [{"name": "Survivor"}]})");
     for (std::size_t i = 0; i < std::size(kBadScenes); ++i) {
-        scenes.write(std::to_string(i + 1) + "-bad.json",
-                     std::string(R"({"nodes": [{"name": "Board", "children": [)") + kBadScenes[i].tile + "]}]}");
+        scenes.write(
+            std::to_string(i + 1) + "-bad.json",
+            std::string(R"({"nodes": [{"name": "Board", "children": [)") + kBadScenes[i].tile + "]}]}");
     }
     TempDir prefs;
     Engine engine({{DT_SOURCE_ASSETS, DT_BUILD_ASSETS, fixtureDir()}, scenes.path(), prefs.path()});

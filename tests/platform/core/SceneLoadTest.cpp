@@ -1,6 +1,5 @@
 // Scene switches: what survives, what is destroyed, and when the switch happens.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,6 @@ using ::testing::Not;
 
 using SceneLoadTest = EngineTest;
 
-bool heard(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 // Scene 2: Music is kept by its data, Manager keeps itself in awake, After and Last are plain, and
 // Switch asks for scene 1 in its first update.
 TEST_F(SceneLoadTest, KeptNodesSurviveAndEverythingElseIsDestroyed) {
@@ -39,8 +34,8 @@ TEST_F(SceneLoadTest, KeptNodesSurviveAndEverythingElseIsDestroyed) {
     EXPECT_THAT(lines, IsSupersetOf({"After.disable", "After.destroy", "Switch.destroy", "Last.destroy",
                                      "Plain.awake", "Plain.enable"}));
     for (const char* kept : {"Music", "Manager"}) {
-        EXPECT_FALSE(heard(lines, std::string(kept) + ".disable")) << kept;
-        EXPECT_FALSE(heard(lines, std::string(kept) + ".destroy")) << kept;
+        EXPECT_THAT(lines, Not(Contains(std::string(kept) + ".disable")));
+        EXPECT_THAT(lines, Not(Contains(std::string(kept) + ".destroy")));
     }
     EXPECT_TRUE(music && manager);
     EXPECT_FALSE(after);
@@ -56,19 +51,17 @@ TEST_F(SceneLoadTest, KeptNodesSurviveAndEverythingElseIsDestroyed) {
                                            "Music.update@1", "Manager.update@1"));
 }
 
-// The frame that asks for the switch finishes in the old scene; the new scene has had its first
-// frame before anything draws it.
+// The frame that asks for the switch finishes in the old scene, which is drawn once more; the
+// switch opens the next frame, so the new scene has had its first frame before it is drawn.
 TEST_F(SceneLoadTest, RequestedSwitchHappensBetweenFrames) {
     load(2);
     steps(1);
-    std::vector<std::string> lines = takeJournal();
-    EXPECT_THAT(lines, Contains("Last.update@1")) << "the frame went on in the old scene";
-    if (engine_->currentSceneIndex() == 1) {
-        EXPECT_THAT(lines, Contains("Plain.start")) << "the new scene is drawn before its first frame";
-    }
+    EXPECT_THAT(takeJournal(), Contains("Last.update@1")) << "the frame went on in the old scene";
+    EXPECT_EQ(engine_->currentSceneIndex(), 2);
     steps(1);
     EXPECT_EQ(engine_->currentSceneIndex(), 1);
-    EXPECT_THAT(takeJournal(), IsSupersetOf({"Plain.start", "Plain.update@2"}));
+    EXPECT_THAT(takeJournal(),
+                IsSupersetOf({"Switch.destroy", "Plain.awake", "Plain.start", "Plain.update@2"}));
 }
 
 TEST_F(SceneLoadTest, AsyncLoadIsDoneOnceTheSceneIsInPlace) {

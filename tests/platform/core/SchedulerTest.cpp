@@ -94,7 +94,8 @@ TEST_F(SchedulerTest, DelayedCallFiresInTheFrameItIsDue) {
         float dt;
         int frame;
     };
-    for (const Case c : {Case{0.125f, 5}, Case{1.0f / 60.0f, 31}, Case{0.1f, 6}, Case{0.5f, 2}, Case{2.0f, 2}}) {
+    for (const Case c :
+         {Case{0.125f, 5}, Case{1.0f / 60.0f, 31}, Case{0.1f, 6}, Case{0.5f, 2}, Case{2.0f, 2}}) {
         SCOPED_TRACE("frame time " + std::to_string(c.dt));
         start();  // frame numbers from 1 again
         loadTimer(0.5f);
