@@ -253,29 +253,14 @@ void Engine::flushDestroyed() {
 }
 
 Node* Engine::find(std::string_view name) const {
-    // Behaviours look their partners up by name many times a turn: remember the answers until a
-    // node is created, destroyed, moved or switched on or off.
-    if (findCacheEpoch_ != treeEpoch_) {
-        findCache_.clear();
-        findCacheEpoch_ = treeEpoch_;
-    }
-    // A cached node that has gone or been switched off since is looked up again; one that was
-    // switched on took its name's entry out (nodeActivationChanged).
-    if (auto it = findCache_.find(name); it != findCache_.end()) {
-        Node* cached = it->second.get();
-        if (!cached || cached->activeInHierarchy()) return cached;
-        findCache_.erase(it);
-    }
-    Node* found = nullptr;
-    for (Node* r : roots())
-        if ((found = depthFirst(r, name, true))) break;
-    findCache_.emplace(std::string(name), NodeRef(found));
-    return found;
-}
-
-void Engine::nodeActivationChanged(const Node& node, bool nowActive) {
-    if (!nowActive || findCache_.empty()) return;
-    if (auto it = findCache_.find(node.name()); it != findCache_.end()) findCache_.erase(it);
+    // Behaviours look their partners up by name many times a turn: the index of names, kept with
+    // the other lists, holds every node of a name in depth-first order.
+    const_cast<Engine*>(this)->refreshLists();
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (Node* n : it->second)  // empty when no node of that name is left
+        if (n->activeInHierarchy()) return n;
+    return nullptr;
 }
 
 Node* Engine::findAny(std::string_view name) const {
@@ -310,8 +295,12 @@ void Engine::refreshLists() {
     if (!structureDirty_) return;
     structureDirty_ = false;
     for (auto* list : {&updaters_, &animators_, &colliders_, &cameras_, &guis_, &renderables_, &pausables_}) list->clear();
+    for (auto& [_, nodes] : byName_) nodes.clear();
     for (Node* r : roots())
         walk(r, [this](Node* n) {
+            auto named = byName_.find(n->name());
+            if (named == byName_.end()) named = byName_.emplace(n->name(), std::vector<Node*>{}).first;
+            named->second.push_back(n);
             for (const auto& c : n->components_) {
                 Component* comp = c.get();
                 if (comp->info_ && comp->info_->hasUpdate) updaters_.push_back(comp);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -143,12 +144,7 @@ public:
     bool pressButton(Node* node);
 
     // --- used by nodes and components ---
-    void markStructureChanged() {
-        structureDirty_ = true;
-        ++treeEpoch_;
-    }
-    /// A node went on or off in the hierarchy, or was renamed: find() may answer differently.
-    void nodeActivationChanged(const Node& node, bool nowActive);
+    void markStructureChanged() { structureDirty_ = true; }
     void componentActivated(Component* c);
     void componentDeactivated(Component* c);
     SceneLoader& loader() { return *loader_; }
@@ -189,9 +185,12 @@ private:
 
     bool busy_ = false;  // behaviours are being called: a frame, a scene made or ended, a press, onGui
     bool structureDirty_ = true;
-    std::uint64_t treeEpoch_ = 0;
-    mutable std::uint64_t findCacheEpoch_ = ~0ull;
-    mutable std::map<std::string, NodeRef, std::less<>> findCache_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    /// Every node of a name, in depth-first order; rebuilt with the lists (names stay as keys).
+    std::unordered_map<std::string, std::vector<Node*>, NameHash, std::equal_to<>> byName_;
     std::vector<Component*> updaters_, animators_, colliders_, cameras_, guis_, renderables_, pausables_;
     std::vector<Component*> startQueue_;
     std::vector<NodeRef> destroyQueue_;

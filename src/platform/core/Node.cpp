@@ -91,7 +91,6 @@ void Node::propagateActive(bool parentActive) {
     const bool now = parentActive && activeSelf_ && !destroyPending_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    engine_.nodeActivationChanged(*this, now);
     // Callbacks may switch nodes or add children: index loops, re-checked each step.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         if (activeInHierarchy_ != now) return;  // a callback switched us back; it has done the work
