@@ -441,7 +441,12 @@ json gameOverDialogue() {
                                                             {"size", vec2(720, 1280)},
                                                             {"order", 0}})});
     return inactive(node(
-        "GameOverDialogue", {component("gameOverScript", {{"rateDialogue", "Canvas/RateDialogue"}})},
+        "GameOverDialogue",
+        {component("gameOverScript", {{"rateDialogue", "Canvas/RateDialogue"}}),
+         component("MatchResult", {{"places", json::array({"Canvas/GameOverDialogue/Panel/Place1",
+                                                           "Canvas/GameOverDialogue/Panel/Place2",
+                                                           "Canvas/GameOverDialogue/Panel/Place3",
+                                                           "Canvas/GameOverDialogue/Panel/Place4"})}})},
         {scrim, node("Panel",
                      {component("UiImage", {{"sprite", "ui/panel"}, {"size", vec2(600, 720)}, {"order", 1}})},
                      panel)}));

@@ -151,6 +151,7 @@ void GameManager::LoadScene(int level) {
 }
 
 void GameManager::GameManagerStartGame() {
+    MatchStats::reset();  // the result dialog shows this match only
     AppController::IsGameOver = false;
     AppController::isGreenCleared = AppController::isRedCleared = AppController::isYellowCleared =
         AppController::isBlueCleared = false;

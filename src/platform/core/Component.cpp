@@ -20,11 +20,11 @@ void Component::setEnabled(bool enabled) {
 bool Component::isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
 
 void Component::invoke(std::string_view method, float delay) {
-    node_->engine().scheduler().invoke(this, std::string(method), delay);
+    node_->engine().scheduler().invoke(this, method, delay);
 }
 
 void Component::invokeRepeating(std::string_view method, float delay, float repeat) {
-    node_->engine().scheduler().invoke(this, std::string(method), delay, repeat);
+    node_->engine().scheduler().invoke(this, method, delay, repeat);
 }
 
 void Component::startRoutine(Routine routine) { node_->engine().scheduler().start(this, std::move(routine)); }

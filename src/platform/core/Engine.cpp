@@ -192,6 +192,7 @@ Node* Engine::createNode(std::string name, Node* parent) {
     Scene* scene = parent ? parent->scene_ : (current_ ? current_.get() : kept_.get());
     raw->setSceneRecursive(scene);
     raw->parent_ = parent;
+    if (parent && parent->destroyPending_) raw->markDestroyPending();
     (parent ? parent->children_ : scene->roots_).push_back(std::move(node));
     markStructureChanged();
     raw->propagateActive(parent ? parent->activeInHierarchy() : true);
@@ -204,6 +205,7 @@ Node* Engine::instantiate(const Node& original, Node* parent) {
     Scene* scene = parent ? parent->scene_ : (current_ ? current_.get() : kept_.get());
     raw->setSceneRecursive(scene);
     raw->parent_ = parent;
+    if (parent && parent->destroyPending_) raw->markDestroyPending();
     (parent ? parent->children_ : scene->roots_).push_back(std::move(copy));
     markStructureChanged();
     raw->propagateActive(parent ? parent->activeInHierarchy() : true);
@@ -214,7 +216,7 @@ void Engine::destroy(Node* node, float delay) {
     if (!node) return;
     if (delay > 0) return scheduler_.destroyLater(node->ref(), delay);
     if (node->destroyPending_) return;
-    node->destroyPending_ = true;
+    node->markDestroyPending();
     destroyQueue_.push_back(node->ref());
 }
 
@@ -439,7 +441,7 @@ void Engine::runStarts() {
     std::erase_if(startQueue_, [](Component* c) { return !c || c->started_ || !c->enabledNotified_; });
 }
 
-// Under a node destroyed in this frame counts as gone: destroyPending() looks at the ancestors too
+// Under a node destroyed in this frame counts as gone: the mark covers the whole subtree
 // (a few pointer steps), so the children of a destroyed node stop with it.
 bool Engine::isLive(const Component* c) {
     return c->enabled_ && c->node_->activeInHierarchy_ && !c->node_->destroyPending();

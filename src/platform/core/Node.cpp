@@ -102,10 +102,9 @@ void Node::propagateActive(bool parentActive) {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActive(activeInHierarchy_);
 }
 
-bool Node::destroyPending() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (n->destroyPending_) return true;
-    return false;
+void Node::markDestroyPending() {
+    destroyPending_ = true;
+    for (auto& c : children_) c->markDestroyPending();
 }
 
 Node* Node::child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
@@ -133,6 +132,7 @@ void Node::setParent(Node* newParent) {
     if (newParent) {
         setSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));
+        if (newParent->destroyPending_) markDestroyPending();
     } else {
         scene_->roots_.push_back(std::move(self));
     }

@@ -94,7 +94,8 @@ public:
     Engine& engine() const { return engine_; }
     Scene* scene() const { return scene_; }
     /// Whether the node goes at the end of this frame (it or a node above it was destroyed).
-    bool destroyPending() const;
+    /// Destroyed in this frame (itself or a node above it): it is gone at the end of the frame.
+    bool destroyPending() const { return destroyPending_; }
     /// Path of names from the root ("Board/Tiles/12"), with [k] where siblings share a name.
     std::string path() const;
 
@@ -104,6 +105,8 @@ private:
     friend class NodeRef;
     friend struct NodeBuilder;
     void propagateActive(bool parentActive);
+    /// Marks the whole subtree, so the frame's hot loops need not look at the ancestors.
+    void markDestroyPending();
     void setSceneRecursive(Scene* scene);
 
     Engine& engine_;

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Registry.h"
 
 namespace platform {
 namespace {
@@ -19,9 +20,13 @@ Scheduler::~Scheduler() {
     for (auto& r : routines_) r.handle.destroy();
 }
 
-void Scheduler::invoke(Component* target, std::string method, float delay, float repeat) {
-    calls_.push_back(Call{target->node()->ref(), target, std::move(method), now_ + std::max(0.0f, delay), repeat,
-                          nextOrder_++});
+void Scheduler::invoke(Component* target, std::string_view method, float delay, float repeat) {
+    const MethodInfo* m = target->classInfoOrNull() ? target->classInfo().method(method) : nullptr;
+    if (!m) {
+        Log::line("Delayed call to unknown method " + std::string(method) + " on " + target->node()->path());
+        return;
+    }
+    calls_.push_back(Call{target->node()->ref(), target, m, now_ + std::max(0.0f, delay), repeat, nextOrder_++});
 }
 
 void Scheduler::destroyLater(NodeRef node, float delay) {
@@ -84,8 +89,12 @@ void Scheduler::fireDueCalls() {
         if (!node || node->destroyPending()) continue;
         if (!call.target) {
             node->engine().destroy(node);
-        } else if (!call.target->callMethod(call.method)) {
-            Log::line("Delayed call to unknown method " + call.method + " on " + node->path());
+        } else {
+            try {
+                call.method->invoke(*call.target, {});
+            } catch (const DataError& e) {
+                Log::line("Delayed call of " + call.method->name + " on " + node->path() + ": " + e.what());
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/NodeRef.h"
@@ -10,6 +11,7 @@
 namespace platform {
 
 class Component;
+struct MethodInfo;
 
 /// Delayed calls by method name, timed destruction and stepped routines, all in scaled time.
 /// Entries belong to a component and die with it; a call whose target has gone is skipped.
@@ -21,7 +23,7 @@ public:
     ~Scheduler();
 
     /// Calls `method` on `target` after `delay` seconds, then every `repeat` seconds when repeat > 0.
-    void invoke(Component* target, std::string method, float delay, float repeat = -1);
+    void invoke(Component* target, std::string_view method, float delay, float repeat = -1);
     /// Destroys `node` after `delay` seconds.
     void destroyLater(NodeRef node, float delay);
     /// Runs the routine now up to its first wait, then resumes it when that wait is over.
@@ -46,7 +48,7 @@ private:
     struct Call {
         NodeRef node;
         Component* target = nullptr;  // null for a timed destruction
-        std::string method;
+        const MethodInfo* method = nullptr;  // found when the call is made, not when it fires
         double due = 0;
         float repeat = -1;
         std::uint64_t order = 0;
