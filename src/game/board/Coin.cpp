@@ -144,6 +144,7 @@ void Coin::start() {
         if (!AppController::isMusic) audio->setMute(true);
     }
     InitialPosition = node()->localPosition();
+    tapArea_ = node()->get<platform::Collider2D>();  // asked for every frame by the tap test
 }
 
 void Coin::update() {
@@ -380,7 +381,7 @@ void Coin::SelfBlink() {
 }
 
 void Coin::Coin_Clicked() {
-    if (!Utility::isClicked_2D(node()->get<platform::Collider2D>()) || AppController::_isDialogue) return;
+    if (!Utility::isClicked_2D(tapArea_) || AppController::_isDialogue) return;
     Node* choice = popup();
     if (choice && choice->activeSelf()) return choice->setActive(false);
     if (CurrentTilePosition >= 1) {

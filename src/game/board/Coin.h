@@ -2,6 +2,7 @@
 
 #include "game/state/MatchState.h"
 #include "platform/components/AudioSource.h"
+#include "platform/components/Collider2D.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
@@ -116,6 +117,7 @@ private:
     float startTime = 0;
     bool isPathShifted = false;
     float timer = 0;
+    platform::Collider2D* tapArea_ = nullptr;  // the node's collider, found on the first frame
 };
 
 /// The pawn behaviour on a node, or null.

@@ -82,7 +82,8 @@ std::string brokenRule(const Table& t) {
     // blockade test's arithmetic no move is ever held up there, so that bookkeeping is not checked.
     const auto& slots = t.manager->blockedIndexes;
     const int trackEnd = t.pawns.empty() ? 0 : t.pawns.front().second->pawnMovementShiftMovement;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
+    const bool anyOnTrack = std::any_of(slots.begin(), slots.end(), [trackEnd](int v) { return v > 0 && v <= trackEnd; });
+    for (std::size_t i = 0; anyOnTrack && i < slots.size(); ++i) {
         if (slots[i] <= 0 || slots[i] > trackEnd) continue;
         if (!t.twoOfAColourOn(slots[i]))
             return "blockade slot " + std::to_string(i) + " holds " + std::to_string(slots[i]) +

@@ -21,7 +21,6 @@
 namespace platform {
 namespace {
 
-Engine* g_current = nullptr;
 
 template <class F>
 void walk(Node* n, F&& f) {
@@ -93,7 +92,7 @@ Engine::Engine(Options options)
       kept_(std::make_unique<Scene>(-1, "kept")),
       screenWidth_(options_.screenWidth),
       screenHeight_(options_.screenHeight) {
-    g_current = this;
+    running_ = this;
     loader_ = std::make_unique<SceneLoader>(*this, options_.sceneDir);
 }
 
@@ -101,11 +100,9 @@ Engine::~Engine() {
     // Behaviours hear their scene end before the engine's services go away.
     const BusyScope busy(busy_);
     for (Node* root : roots()) destroyNow(root);
-    if (g_current == this) g_current = nullptr;
+    if (running_ == this) running_ = nullptr;
 }
 
-Engine& Engine::current() { return *g_current; }
-bool Engine::exists() { return g_current != nullptr; }
 
 // ---------------------------------------------------------------- scenes
 

@@ -52,8 +52,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     /// The engine behaviours run in (the most recently created one).
-    static Engine& current();
-    static bool exists();
+    static Engine& current() { return *running_; }
+    static bool exists() { return running_ != nullptr; }
 
     // --- scenes ---
     /// Replaces the current scene now (nodes kept across loads stay). Called by a behaviour during a
@@ -165,6 +165,7 @@ private:
     void replaceCurrentScene(int index);
     void destroyNow(Node* node);
 
+    static inline Engine* running_ = nullptr;
     Options options_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<PrefStore> prefs_;
