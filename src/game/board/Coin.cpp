@@ -51,32 +51,9 @@ int tileIndexOf(const Node& tile) {
     return id ? id->MyTileId : 0;
 }
 
-bool& clearedFlagOf(PawnType colour) {
-    switch (colour) {
-        case PawnType::Green:
-            return AppController::isGreenCleared;
-        case PawnType::Yellow:
-            return AppController::isYellowCleared;
-        case PawnType::Red:
-            return AppController::isRedCleared;
-        case PawnType::Blue:
-            break;
-    }
-    return AppController::isBlueCleared;
-}
-
 const char* winLogPrefixOf(PawnType colour) {
-    switch (colour) {
-        case PawnType::Green:
-            return "G : ";
-        case PawnType::Yellow:
-            return "Y : ";
-        case PawnType::Red:
-            return "R : ";
-        case PawnType::Blue:
-            break;
-    }
-    return "B : ";
+    static const char* const prefixes[] = {"G : ", "Y : ", "R : ", "B : "};
+    return prefixes[static_cast<int>(colour)];
 }
 
 constexpr PawnType kColours[] = {PawnType::Green, PawnType::Yellow, PawnType::Red, PawnType::Blue};
@@ -461,17 +438,7 @@ bool Coin::anotherHumanStillPlaying(PawnType colour) const {
 }
 
 const platform::NodeRef& Coin::winMarkerOf(PawnType colour) const {
-    switch (colour) {
-        case PawnType::Green:
-            return GreenWins;
-        case PawnType::Yellow:
-            return YellowWins;
-        case PawnType::Red:
-            return RedWins;
-        case PawnType::Blue:
-            break;
-    }
-    return BlueWins;
+    return byColour(colour, GreenWins, YellowWins, RedWins, BlueWins);
 }
 
 void Coin::endMatch() {

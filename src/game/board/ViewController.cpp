@@ -109,31 +109,11 @@ void ViewController::describe(platform::Describer<ViewController>& d) {
 }
 
 std::vector<NodeRef>& ViewController::coinsOf(PawnType colour) {
-    switch (colour) {
-        case PawnType::Green:
-            return GreenCoins;
-        case PawnType::Yellow:
-            return YellowCoins;
-        case PawnType::Red:
-            return RedCoins;
-        case PawnType::Blue:
-            break;
-    }
-    return BlueCoins;
+    return byColour(colour, GreenCoins, YellowCoins, RedCoins, BlueCoins);
 }
 
 const std::vector<SpriteRef>& ViewController::tokensOf(PawnType colour) const {
-    switch (colour) {
-        case PawnType::Green:
-            return greenTokenItem;
-        case PawnType::Yellow:
-            return yellowTokenItem;
-        case PawnType::Red:
-            return redTokenItem;
-        case PawnType::Blue:
-            break;
-    }
-    return blueTokenItem;
+    return byColour(colour, greenTokenItem, yellowTokenItem, redTokenItem, blueTokenItem);
 }
 
 // --- board set-up ---

@@ -45,11 +45,7 @@ struct Table {
         t.manager = gm ? gm->get<GameManager>() : nullptr;
         if (!board || !t.manager) throw platform::DataError("the game scene has no ViewController or GameManager");
         for (PawnType colour : kColours) {
-            const auto& array = colour == PawnType::Red      ? board->RedCoins
-                                : colour == PawnType::Blue   ? board->BlueCoins
-                                : colour == PawnType::Yellow ? board->YellowCoins
-                                                             : board->GreenCoins;
-            for (const auto& ref : array)
+            for (const auto& ref : board->coinsOf(colour))
                 if (ref && ref->get<Coin>()) t.pawns.emplace_back(colour, ref->get<Coin>());
         }
         return t;
@@ -104,16 +100,6 @@ std::string brokenRule(const Table& t) {
     return {};
 }
 
-bool clearedFlag(PawnType c) {
-    switch (c) {
-        case PawnType::Red: return AppController::isRedCleared;
-        case PawnType::Blue: return AppController::isBlueCleared;
-        case PawnType::Yellow: return AppController::isYellowCleared;
-        case PawnType::Green: return AppController::isGreenCleared;
-    }
-    return false;
-}
-
 /// Counts what the per-frame view of a match shows: captures, and bonus moves granted and used.
 class Observer {
 public:
@@ -132,7 +118,7 @@ public:
             lastDie_[k] = dice[k];
         }
         for (PawnType c : kColours) {
-            if (!clearedFlag(c) || std::find(r.finishingOrder.begin(), r.finishingOrder.end(), colourName(c)) !=
+            if (!clearedFlagOf(c) || std::find(r.finishingOrder.begin(), r.finishingOrder.end(), colourName(c)) !=
                                        r.finishingOrder.end())
                 continue;
             r.finishingOrder.emplace_back(colourName(c));

@@ -83,23 +83,18 @@ void AppController::resetToInitialValues() {
 }
 
 PlayerState seatOf(PawnType colour) {
-    switch (colour) {
-        case PawnType::Red: return UserSelectionStatics::RedPlayerState;
-        case PawnType::Green: return UserSelectionStatics::GreenPlayerState;
-        case PawnType::Blue: return UserSelectionStatics::BluePlayerState;
-        case PawnType::Yellow: return UserSelectionStatics::YellowPlayerState;
-    }
-    return PlayerState::None;
+    return byColour(colour, UserSelectionStatics::GreenPlayerState, UserSelectionStatics::YellowPlayerState,
+                    UserSelectionStatics::RedPlayerState, UserSelectionStatics::BluePlayerState);
+}
+
+bool& clearedFlagOf(PawnType colour) {
+    return byColour(colour, AppController::isGreenCleared, AppController::isYellowCleared,
+                    AppController::isRedCleared, AppController::isBlueCleared);
 }
 
 const char* colourName(PawnType colour) {
-    switch (colour) {
-        case PawnType::Green: return "Green";
-        case PawnType::Yellow: return "Yellow";
-        case PawnType::Red: return "Red";
-        case PawnType::Blue: return "Blue";
-    }
-    return "";
+    static const char* const names[] = {"Green", "Yellow", "Red", "Blue"};
+    return names[static_cast<int>(colour)];
 }
 
 }  // namespace game

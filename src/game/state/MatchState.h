@@ -75,6 +75,20 @@ struct AppController {
     static void resetToInitialValues();
 };
 
+/// The one of four per-colour things that belongs to `colour`.
+template <class T>
+T& byColour(PawnType colour, T& green, T& yellow, T& red, T& blue) {
+    switch (colour) {
+        case PawnType::Green: return green;
+        case PawnType::Yellow: return yellow;
+        case PawnType::Red: return red;
+        case PawnType::Blue: break;
+    }
+    return blue;
+}
+
+/// Whether a colour has brought every pawn home in this match (the flag itself, to raise it).
+bool& clearedFlagOf(PawnType colour);
 /// The seat state of a colour.
 PlayerState seatOf(PawnType colour);
 /// Lower-case and capitalised colour names ("red", "Red").

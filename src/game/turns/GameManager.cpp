@@ -202,23 +202,11 @@ void GameManager::TurnUpdate() {
 }
 
 platform::NodeRef& GameManager::diceOf(PawnType colour) {
-    switch (colour) {
-        case PawnType::Red: return DiceRed;
-        case PawnType::Yellow: return DiceYellow;
-        case PawnType::Blue: return DiceBlue;
-        case PawnType::Green: return DiceGreen;
-    }
-    return DiceRed;
+    return byColour(colour, DiceGreen, DiceYellow, DiceRed, DiceBlue);
 }
 
 platform::NodeRef& GameManager::glowOf(PawnType colour) {
-    switch (colour) {
-        case PawnType::Red: return RedGlow;
-        case PawnType::Yellow: return YellowGlow;
-        case PawnType::Blue: return BlueGlow;
-        case PawnType::Green: return GreenGlow;
-    }
-    return RedGlow;
+    return byColour(colour, GreenGlow, YellowGlow, RedGlow, BlueGlow);
 }
 
 void GameManager::switchHighlightsTo(PawnType colour) {
