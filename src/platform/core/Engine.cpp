@@ -446,13 +446,17 @@ bool Engine::isLive(const Component* c) {
 
 // Both walk a copy of their list: a query in the middle of the frame (the tap test's collider
 // query) rebuilds the lists when a behaviour has added nodes. Nothing is freed during a frame.
+// Both walk a copy of their list (in a buffer kept between frames, so a frame allocates nothing):
+// behaviours may add or destroy nodes, or ask the collider query, in the middle of the walk.
 void Engine::runUpdates() {
-    for (Component* c : std::vector<Component*>(updaters_))
+    walkBuffer_.assign(updaters_.begin(), updaters_.end());
+    for (Component* c : walkBuffer_)
         if (c->started_ && isLive(c)) c->update();
 }
 
 void Engine::advanceAnimators(float delta) {
-    for (Component* c : std::vector<Component*>(animators_))
+    walkBuffer_.assign(animators_.begin(), animators_.end());
+    for (Component* c : walkBuffer_)
         if (isLive(c)) static_cast<Animator*>(c)->advance(delta);
 }
 

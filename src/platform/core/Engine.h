@@ -194,6 +194,7 @@ private:
     std::unordered_map<std::string, std::vector<Node*>, NameHash, std::equal_to<>> byName_;
     std::vector<Component*> updaters_, animators_, colliders_, cameras_, guis_, renderables_, pausables_;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> walkBuffer_;
     std::vector<NodeRef> destroyQueue_;
 
     int pendingLoad_ = -1;

@@ -66,14 +66,17 @@ public:
     void setPosition(Vec3 world);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    /// The first component of class T (or of a class derived from it), or null. Behaviours ask for
-    /// their neighbours every frame, so the exact class is matched by its registry entry first.
+    /// The first component of class T, or null. A class registered with the engine is matched
+    /// exactly, by its registry entry (behaviours ask for their neighbours every frame, and no
+    /// registered class derives from another); an interface such as Drawable by dynamic_cast.
     template <class T>
     T* get() const {
         static const ClassInfo* const exact = registeredClassOf(typeid(T));
-        if (exact)
+        if (exact) {
             for (const auto& c : components_)
                 if (c->info_ == exact) return static_cast<T*>(c.get());
+            return nullptr;
+        }
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
