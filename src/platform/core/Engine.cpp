@@ -93,6 +93,7 @@ Engine::Engine(Options options)
       screenWidth_(options_.screenWidth),
       screenHeight_(options_.screenHeight) {
     running_ = this;
+    Input::frame_ = &input_;
     loader_ = std::make_unique<SceneLoader>(*this, options_.sceneDir);
 }
 
@@ -101,6 +102,7 @@ Engine::~Engine() {
     const BusyScope busy(busy_);
     for (Node* root : roots()) destroyNow(root);
     if (running_ == this) running_ = nullptr;
+    if (Input::frame_ == &input_) Input::frame_ = &Input::noInput_;
 }
 
 
@@ -343,6 +345,7 @@ void Engine::step(float unscaledDelta) {
 
 void Engine::deliverInput() {
     input_ = std::move(nextInput_);
+    Input::frame_ = &input_;  // the engine that runs a frame is the one behaviours read
     nextInput_ = {};
     for (bool paused : std::exchange(pauseReports_, {})) {
         refreshLists();
@@ -567,9 +570,6 @@ void Engine::addGuiItem(DrawItem item) { guiItems_.push_back(std::move(item)); }
 
 // ---------------------------------------------------------------- static facades
 
-const std::vector<Touch>& Input::touches() { return Engine::current().input().touches; }
-bool Input::backKeyDown() { return Engine::current().input().backDown; }
-bool Input::backKeyUp() { return Engine::current().input().backUp; }
 
 float Time::deltaTime() { return Engine::current().deltaTime(); }
 float Time::unscaledDeltaTime() { return Engine::current().unscaledDeltaTime(); }
