@@ -42,14 +42,6 @@ ClassInfo::Kind kindOf(Component& c) {
     return info->kind;
 }
 
-Node* depthFirst(Node* n, std::string_view name, bool activeOnly) {
-    if (activeOnly && !n->activeInHierarchy()) return nullptr;
-    if (n->name() == name) return n;
-    for (std::size_t i = 0; i < n->childCount(); ++i)
-        if (Node* found = depthFirst(n->child(i), name, activeOnly)) return found;
-    return nullptr;
-}
-
 /// Canvas above a node, if any (its subtree is laid out in reference pixels).
 const Canvas* canvasOf(const Node* n, const Node** canvasNode) {
     for (const Node* p = n; p; p = p->parent()) {
@@ -265,9 +257,9 @@ Node* Engine::find(std::string_view name) const {
 }
 
 Node* Engine::findAny(std::string_view name) const {
-    for (Node* r : roots())
-        if (Node* n = depthFirst(r, name, false)) return n;
-    return nullptr;
+    const_cast<Engine*>(this)->refreshLists();
+    auto it = byName_.find(name);
+    return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
 Node* Engine::resolvePath(std::string_view path) const { return resolveNodePath(roots(), path); }
