@@ -49,12 +49,19 @@ Node* resolveNodePath(const std::vector<Node*>& roots, std::string_view path) {
         std::string_view name;
         int index = 0;
         if (!parseSegment(path.substr(start, slash - start), name, index)) return nullptr;
+        const bool firstSegment = start == 0;
+        const bool plainName = slash - start == name.size();
         at = nullptr;
         for (Node* n : level)
             if (n->name() == name && index-- == 0) {
                 at = n;
                 break;
             }
+        // "RedCoin0/Popup" works like "Board/RedCoin0/Popup": a first name that is no root's
+        // starts at the first node of that name, depth-first, as a bare name does.
+        if (!at && firstSegment && plainName)
+            for (Node* r : roots)
+                if ((at = depthFirstNamed(r, name))) break;
         if (!at) return nullptr;
         level.clear();
         for (const auto& c : at->children()) level.push_back(c.get());

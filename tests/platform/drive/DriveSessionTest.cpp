@@ -118,6 +118,13 @@ TEST_F(DriveSessionTest, EveryFormOfValueReadsBackWhatWasSet) {
     EXPECT_EQ(engine_->resolvePath("Board/Back")->localScale().x, 2.0f) << "writes reach the node itself";
 }
 
+TEST_F(DriveSessionTest, APathMayStartAtABareNameBelowTheRoots) {
+    EXPECT_EQ(engine_->resolvePath("Slot/Dup[1]/Dup"), engine_->resolvePath("Board/Slot/Dup[1]/Dup"));
+    EXPECT_EQ(engine_->resolvePath("Back"), engine_->resolvePath("Board/Back"));
+    EXPECT_EQ(engine_->resolvePath("Nowhere/Back"), nullptr) << "an unknown first name still resolves to nothing";
+    EXPECT_EQ(engine_->resolvePath("Slot[0]/Dup"), nullptr) << "an indexed first name counts among the roots only";
+}
+
 TEST_F(DriveSessionTest, PathsResolveBackAcrossSharedNamesAndKeptNodes) {
     EXPECT_THAT(expectOk("find Dup")["nodes"],
                 ElementsAre("Board/Slot/Dup[0]", "Board/Slot/Dup[1]", "Board/Slot/Dup[1]/Dup", "Dup[0]"));
