@@ -396,7 +396,11 @@ json winMarker(const Seat& s) {
         at(node(std::string(s.name) + "Wins", {sprite("ui/crown", 40)}), worldAt(yardCentre(s))), 1.6));
 }
 
-json fireworks() { return inactive(node("FireWorks", {sprite("fx/firework", 60), animator("fx/firework")})); }
+// Each copy shown on a pawn's arrival home rings the home chime as it appears.
+json fireworks() {
+    return inactive(node("FireWorks", {sprite("fx/firework", 60), animator("fx/firework"),
+                                       component("AudioSource", {{"clip", "home"}, {"playOnAwake", true}})}));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Screen-space interface, in pixels of the 720 × 1280 reference screen
