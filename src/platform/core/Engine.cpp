@@ -266,7 +266,12 @@ Node* Engine::resolvePath(std::string_view path) const { return resolveNodePath(
 
 // ---------------------------------------------------------------- lifecycle
 
+void Engine::noteIfAnimator(Component& c) {
+    if (kindOf(c) == ClassInfo::Kind::Animator) ++animatorSwitches_;
+}
+
 void Engine::componentActivated(Component* c) {
+    noteIfAnimator(*c);
     if (!c->awoken_) {
         c->awoken_ = true;
         c->awake();
@@ -279,6 +284,7 @@ void Engine::componentActivated(Component* c) {
 }
 
 void Engine::componentDeactivated(Component* c) {
+    noteIfAnimator(*c);
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
     c->onDisable();
@@ -287,6 +293,7 @@ void Engine::componentDeactivated(Component* c) {
 void Engine::refreshLists() {
     if (!structureDirty_) return;
     structureDirty_ = false;
+    ++animatorSwitches_;  // the positions in the live animators' list change with the list
     for (auto* list : {&updaters_, &animators_, &colliders_, &cameras_, &guis_, &renderables_, &pausables_}) list->clear();
     for (auto& [_, nodes] : byName_) nodes.clear();
     for (Node* r : roots())
@@ -449,10 +456,31 @@ void Engine::runUpdates() {
         if (c->started_ && isLive(c)) c->update();
 }
 
+void Engine::listLiveAnimators() {
+    if (liveListedAt_ == animatorSwitches_) return;
+    liveListedAt_ = animatorSwitches_;
+    liveAnimators_.clear();
+    for (std::size_t i = 0; i < animators_.size(); ++i)
+        if (isLive(animators_[i])) liveAnimators_.push_back(i);
+}
+
 void Engine::advanceAnimators(float delta) {
+    listLiveAnimators();
     walkBuffer_.assign(animators_.begin(), animators_.end());
-    for (Component* c : walkBuffer_)
+    liveWalk_.assign(liveAnimators_.begin(), liveAnimators_.end());
+    const std::uint64_t switches = animatorSwitches_;
+    for (std::size_t i : liveWalk_) {
+        Component* c = walkBuffer_[i];
         if (isLive(c)) static_cast<Animator*>(c)->advance(delta);
+        // An event has switched an animator on or off: the later ones are asked one by one, so
+        // one switched on further down the list still moves in this frame.
+        if (animatorSwitches_ != switches) return advanceEachLiveAnimator(i + 1, delta);
+    }
+}
+
+void Engine::advanceEachLiveAnimator(std::size_t from, float delta) {
+    for (std::size_t i = from; i < walkBuffer_.size(); ++i)
+        if (Component* c = walkBuffer_[i]; isLive(c)) static_cast<Animator*>(c)->advance(delta);
 }
 
 void Engine::post(std::function<void()> work) {
@@ -472,9 +500,11 @@ void Engine::runPosted() {
 double Engine::timeToNextEvent() const {
     if (timeScale_ <= 0) return std::numeric_limits<double>::max();
     double next = scheduler_.timeToNextDue();
-    const_cast<Engine*>(this)->refreshLists();
-    for (Component* c : animators_)
-        if (isLive(c)) next = std::min(next, static_cast<Animator*>(c)->timeToNextEvent());
+    auto* self = const_cast<Engine*>(this);
+    self->refreshLists();
+    self->listLiveAnimators();
+    for (std::size_t i : liveAnimators_)
+        if (Component* c = animators_[i]; isLive(c)) next = std::min(next, static_cast<Animator*>(c)->timeToNextEvent());
     return next / timeScale_;
 }
 

@@ -159,6 +159,9 @@ private:
     void runStarts();
     void runUpdates();
     void advanceAnimators(float delta);
+    void advanceEachLiveAnimator(std::size_t from, float delta);
+    void listLiveAnimators();
+    void noteIfAnimator(Component& c);
     void runPosted();
     void flushDestroyed();
     void performPendingLoad();
@@ -195,6 +198,13 @@ private:
     std::vector<Component*> updaters_, animators_, colliders_, cameras_, guis_, renderables_, pausables_;
     std::vector<Component*> startQueue_;
     std::vector<Component*> walkBuffer_;
+    // Most animators of the game scene sit on switched-off nodes (a pawn's blink, the dice of the
+    // seats not in turn). The frame's animation pass and the fast clock's search visit only those
+    // that were live when last listed: positions in animators_, listed again once an animator has
+    // been switched on or off (or the lists rebuilt) since.
+    std::vector<std::size_t> liveAnimators_, liveWalk_;
+    std::uint64_t animatorSwitches_ = 1;   // animators switched on or off, and list rebuilds, so far
+    std::uint64_t liveListedAt_ = 0;       // the count when liveAnimators_ was made
     std::vector<NodeRef> destroyQueue_;
 
     int pendingLoad_ = -1;
