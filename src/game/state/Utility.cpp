@@ -3,14 +3,12 @@
 #include "platform/components/Camera.h"
 #include "platform/components/Collider2D.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
 
 namespace game {
-namespace {
 
-bool singleTouchOn(const platform::Collider2D* collider, platform::TouchPhase phase) {
+bool Utility::singleTouchOn(const platform::Collider2D* collider, platform::TouchPhase phase) {
     using platform::Input;
-    if (!collider || Input::touchCount() != 1) return false;
+    if (!collider) return false;
     const platform::Touch& touch = Input::touch(0);
     if (touch.phase != phase) return false;
     platform::Engine& engine = platform::Engine::current();
@@ -18,16 +16,6 @@ bool singleTouchOn(const platform::Collider2D* collider, platform::TouchPhase ph
     if (!camera) return false;
     const platform::Vec3 world = camera->screenToWorld(touch.position);
     return engine.overlapPoint({world.x, world.y}) == collider;
-}
-
-}  // namespace
-
-bool Utility::isClicked_2D(const platform::Collider2D* collider) {
-    return singleTouchOn(collider, platform::TouchPhase::Began);
-}
-
-bool Utility::isClickedUp_2D(const platform::Collider2D* collider) {
-    return singleTouchOn(collider, platform::TouchPhase::Ended);
 }
 
 }  // namespace game
