@@ -298,9 +298,9 @@ void Engine::refreshLists() {
     for (auto& [_, nodes] : byName_) nodes.clear();
     for (Node* r : roots())
         walk(r, [this](Node* n) {
-            auto named = byName_.find(n->name());
-            if (named == byName_.end()) named = byName_.emplace(n->name(), std::vector<Node*>{}).first;
-            named->second.push_back(n);
+            // Entries are never erased (names stay as keys), so a node's entry stays valid.
+            if (!n->nameIndexEntry_) n->nameIndexEntry_ = &byName_.try_emplace(n->name()).first->second;
+            n->nameIndexEntry_->push_back(n);
             for (const auto& c : n->components_) {
                 Component* comp = c.get();
                 if (comp->info_ && comp->info_->hasUpdate) updaters_.push_back(comp);

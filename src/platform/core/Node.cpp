@@ -86,6 +86,7 @@ Node::~Node() {
 void Node::setName(std::string name) {
     engine_.markStructureChanged();  // lookups by name may answer differently now
     name_ = std::move(name);
+    nameIndexEntry_ = nullptr;
 }
 
 void Node::setActive(bool active) {

@@ -114,6 +114,9 @@ private:
 
     Engine& engine_;
     std::string name_;
+    // This name's entry in the engine's index of names, once the index has met the node: the lists
+    // are rebuilt whenever a pawn's firework comes or goes, and the name is not hashed again then.
+    std::vector<Node*>* nameIndexEntry_ = nullptr;
     std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
