@@ -486,13 +486,16 @@ void Engine::advanceEachLiveAnimator(std::size_t from, float delta) {
 void Engine::post(std::function<void()> work) {
     std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(work));
+    anyPosted_.store(true, std::memory_order_release);
 }
 
 void Engine::runPosted() {
+    if (!anyPosted_.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> work;
     {
         std::lock_guard lock(postedMutex_);
         work.swap(posted_);
+        anyPosted_.store(false, std::memory_order_relaxed);
     }
     for (auto& w : work) w();
 }

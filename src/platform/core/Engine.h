@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 #include <memory>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -217,6 +218,8 @@ private:
     std::vector<DrawItem> guiItems_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    // Set with posted_ under the lock: the frames without posted work (nearly all) skip the lock.
+    std::atomic<bool> anyPosted_{false};
 };
 
 }  // namespace platform
