@@ -384,8 +384,7 @@ bool buttonContains(const UiButton& b, Vec2 screen, const Engine& e, Camera* cam
     Affine toScreen;
     Affine nodeToSpace;
     if (canvasOf(b.node(), &canvasNode)) {
-        const float s = std::min(static_cast<float>(e.screenWidth()) / 720.0f, static_cast<float>(e.screenHeight()) / 1280.0f);
-        toScreen = Affine{s, 0, 0, -s, e.screenWidth() / 2.0f, e.screenHeight() / 2.0f, 0};
+        toScreen = e.canvasToScreen();  // where the button is drawn
         nodeToSpace = matrixBelow(b.node(), canvasNode);
     } else {
         if (!cam) return false;
@@ -546,6 +545,20 @@ void Engine::requestQuit() {
     recordRequest({{"quit", true}});
 }
 
+Affine Engine::canvasToScreen(float* pixelsPerUnit) const {
+    const Camera* cam = mainCamera();
+    const Camera::Viewport vp = cam ? cam->viewport(screenWidth_, screenHeight_)
+                                    : Camera::Viewport{0, 0, float(screenWidth_), float(screenHeight_)};
+    const float scale = std::min(vp.w / 720.0f, vp.h / 1280.0f);
+    if (pixelsPerUnit) *pixelsPerUnit = scale;
+    return {scale, 0, 0, -scale, vp.x + vp.w / 2, vp.y + vp.h / 2, 0};
+}
+
+const Node* Engine::canvasAbove(const Node& node) {
+    const Node* canvasNode = nullptr;
+    return canvasOf(&node, &canvasNode) ? canvasNode : nullptr;
+}
+
 void Engine::buildDrawList(DrawList& out) {
     refreshLists();
     out.items.clear();
@@ -557,8 +570,8 @@ void Engine::buildDrawList(DrawList& out) {
     out.viewportX = vp.x, out.viewportY = vp.y, out.viewportW = vp.w, out.viewportH = vp.h;
     out.background = cam ? cam->background : Color{0, 0, 0, 1};
     const Affine worldToScreen = cam ? cam->worldToScreenMatrix(screenWidth_, screenHeight_) : Affine{};
-    const float canvasScale = std::min(vp.w / 720.0f, vp.h / 1280.0f);
-    const Affine canvasToScreen{canvasScale, 0, 0, -canvasScale, vp.x + vp.w / 2, vp.y + vp.h / 2, 0};
+    float canvasScale = 1;
+    const Affine canvasPixels = canvasToScreen(&canvasScale);
     int sequence = 0;
     for (Component* c : renderables_) {
         if (!c->isActiveAndEnabled()) continue;
@@ -567,7 +580,7 @@ void Engine::buildDrawList(DrawList& out) {
         ctx.sequence = &sequence;
         const Node* canvasNode = nullptr;
         if (const Canvas* canvas = canvasOf(c->node(), &canvasNode)) {
-            ctx.spaceToScreen = canvasToScreen;
+            ctx.spaceToScreen = canvasPixels;
             ctx.pixelsPerUnit = canvasScale;
             ctx.nodeToSpace = matrixBelow(c->node(), canvasNode);
             ctx.layer = 1 + canvas->order;

@@ -141,6 +141,11 @@ public:
     void addGuiItem(DrawItem item);
     /// Opens a URL on the platform (the window sets it; headless records only).
     std::function<void(const std::string&)> urlOpener;
+    /// Reference pixels of a screen-space canvas (720 × 1280, origin at the centre, y up) to screen
+    /// pixels: scaled to fit the camera's viewport, as drawn. `pixelsPerUnit` gets the scale.
+    Affine canvasToScreen(float* pixelsPerUnit = nullptr) const;
+    /// The node of the screen-space canvas a node is laid out on, or null for a node of the world.
+    static const Node* canvasAbove(const Node& node);
     /// Presses a UI button the way a click does; false when it is not interactable.
     bool pressButton(Node* node);
 

@@ -122,23 +122,13 @@ Camera& cameraToTapThrough(const Engine& engine, const Node& n) {
     return *cam;
 }
 
-/// The screen-space canvas a node is laid out on, or null for a node of the world.
-const Node* canvasAbove(const Node& n) {
-    for (const Node* p = &n; p; p = p->parent())
-        if (const auto* c = p->get<Canvas>(); c && c->screenSpace && c->enabled()) return p;
-    return nullptr;
-}
-
-/// Where a node on a canvas lies on the screen: reference pixels, origin at the screen's centre,
-/// y up, scaled to fit, the same mapping the engine's button hit test uses.
+/// Where a node on a canvas lies on the screen, where the engine draws it and hit-tests it.
 Vec2 canvasPointOnScreen(const Engine& engine, const Node& n, const Node& canvas) {
     Affine toCanvas = n.localMatrix();
     for (const Node* p = n.parent(); p && p != &canvas; p = p->parent())
         toCanvas = p->localMatrix() * toCanvas;
-    const Vec3 at = toCanvas.apply({0, 0, 0});
-    const float w = static_cast<float>(engine.screenWidth()), h = static_cast<float>(engine.screenHeight());
-    const float scale = std::min(w / 720.0f, h / 1280.0f);
-    return {w / 2 + at.x * scale, h / 2 - at.y * scale};
+    const Vec3 at = (engine.canvasToScreen() * toCanvas).apply({0, 0, 0});
+    return {at.x, at.y};
 }
 
 /// The centre of the node's collider, or else of its UI rect, in screen pixels.
@@ -148,7 +138,7 @@ Vec2 tapPointOf(const Engine& engine, const Node& n) {
     if (!n.get<UiButton>() && !n.get<UiImage>())
         throw DataError(quoteWord(n.path()) +
                         " has no Collider2D and no UI rect (UiButton or UiImage) to tap");
-    if (const Node* canvas = canvasAbove(n)) return canvasPointOnScreen(engine, n, *canvas);
+    if (const Node* canvas = Engine::canvasAbove(n)) return canvasPointOnScreen(engine, n, *canvas);
     return cameraToTapThrough(engine, n).worldToScreen(n.position());
 }
 
