@@ -151,7 +151,6 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
     r.seed = seed;
     // Every match starts like a fresh launch that went through the set-up screens.
     AppController::resetToInitialValues();
-    MatchStats::reset();
     platform::Log::takeCapturedLines();
     applySeats(options_.seats);
     platform::Random::seed(seed);
