@@ -1,4 +1,4 @@
-// The committed game scene (written by tools/make_game_scene): it loads, the nodes the behaviours
+// The committed game scene (written by tools/scenes/game_scene.cpp): it loads, the nodes the behaviours
 // find by name are there, every pawn's road runs cell to neighbouring cell, and the dice roll.
 
 #include <stdlib.h>
