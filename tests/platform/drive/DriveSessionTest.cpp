@@ -10,11 +10,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/launch/Launch.h"
 #include "game/state/MatchState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/drive/DriveStartup.h"
 
 namespace platform {
 namespace {
@@ -42,7 +42,7 @@ class DriveSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::AppController::resetToInitialValues();
-        engine_ = std::make_unique<Engine>(gameEngineOptions(kFixtures, prefs_.path(), 720, 1280));
+        engine_ = std::make_unique<Engine>(launch::gameEngineOptions(kFixtures, prefs_.path(), 720, 1280));
         session_ = std::make_unique<DriveSession>(*engine_, noRenderer);
         Log::takeCapturedLines();
         EXPECT_EQ(expectOk("load 0")["scene"], 0);
@@ -62,7 +62,7 @@ protected:
             forEachNode(root, [&](Node* n) { EXPECT_EQ(engine_->resolvePath(n->path()), n) << n->path(); });
     }
 
-    PrefsFolder prefs_{""};
+    launch::PrefsFolder prefs_{""};
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<DriveSession> session_;
 };
@@ -121,8 +121,10 @@ TEST_F(DriveSessionTest, EveryFormOfValueReadsBackWhatWasSet) {
 TEST_F(DriveSessionTest, APathMayStartAtABareNameBelowTheRoots) {
     EXPECT_EQ(engine_->resolvePath("Slot/Dup[1]/Dup"), engine_->resolvePath("Board/Slot/Dup[1]/Dup"));
     EXPECT_EQ(engine_->resolvePath("Back"), engine_->resolvePath("Board/Back"));
-    EXPECT_EQ(engine_->resolvePath("Nowhere/Back"), nullptr) << "an unknown first name still resolves to nothing";
-    EXPECT_EQ(engine_->resolvePath("Slot[0]/Dup"), nullptr) << "an indexed first name counts among the roots only";
+    EXPECT_EQ(engine_->resolvePath("Nowhere/Back"), nullptr)
+        << "an unknown first name still resolves to nothing";
+    EXPECT_EQ(engine_->resolvePath("Slot[0]/Dup"), nullptr)
+        << "an indexed first name counts among the roots only";
 }
 
 TEST_F(DriveSessionTest, PathsResolveBackAcrossSharedNamesAndKeptNodes) {
