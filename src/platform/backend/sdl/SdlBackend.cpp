@@ -214,4 +214,9 @@ bool displayAvailable() {
 #endif
 }
 
+bool showErrorBox(const std::string& message) {
+    if (!displayAvailable()) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dice Table", message.c_str(), nullptr) == 0;
+}
+
 }  // namespace platform::sdl
