@@ -92,7 +92,8 @@ std::unique_ptr<Node> buildNode(const json& j, Engine& engine, Resolver& r, cons
                                 int depth, std::vector<PendingFields>& pending) {
     const std::string at = parentPath.empty() ? "" : parentPath + ": ";
     if (depth > SceneLoader::kMaxDepth)
-        throw DataError(at + "nodes nested deeper than " + std::to_string(SceneLoader::kMaxDepth) + " levels");
+        throw DataError("node '" + parentPath + "': children nested deeper than " +
+                        std::to_string(SceneLoader::kMaxDepth) + " levels, the most a scene may have");
     if (!j.is_object()) throw DataError(at + "a node is a JSON object");
     if (!j.contains("name") || !j["name"].is_string()) throw DataError(at + "a node needs a \"name\"");
     const std::string name = j["name"].get<std::string>();
