@@ -39,12 +39,18 @@ public:
         for (;;) {
             at = text.find('<', at);
             if (at == std::string::npos) fail(text.size(), "no <svg> element");
-            if (text.compare(at, 4, "<!--") == 0) at = skipPast(at, "-->", "unclosed comment");
-            else if (text.compare(at, 2, "<?") == 0) at = skipPast(at, "?>", "unclosed declaration");
-            else if (text.compare(at, 2, "<!") == 0) at = skipPast(at, ">", "unclosed doctype");
-            else break;
+            if (text.compare(at, 4, "<!--") == 0)
+                at = skipPast(at, "-->", "unclosed comment");
+            else if (text.compare(at, 2, "<?") == 0)
+                at = skipPast(at, "?>", "unclosed declaration");
+            else if (text.compare(at, 2, "<!") == 0)
+                at = skipPast(at, ">", "unclosed doctype");
+            else
+                break;
         }
-        if (text.compare(at, 4, "<svg") != 0 || at + 4 >= text.size() || !(isSpace(text[at + 4]) || text[at + 4] == '>' || text[at + 4] == '/'))
+        if (text.compare(at, 4, "<svg") != 0) fail(at, "the first element is not <svg>");
+        if (at + 4 >= text.size()) fail(at, "unclosed <svg> tag");
+        if (!isSpace(text[at + 4]) && text[at + 4] != '>' && text[at + 4] != '/')
             fail(at, "the first element is not <svg>");
         start_ = at;
         readAttributes(at + 4);
@@ -71,7 +77,9 @@ public:
                 fail(start_, attr + "=\"" + value.substr(0, 60) + "\" is not a list of numbers in range");
             p = next;
             if (allowUnit && end - p == 2 && std::string_view(p, 2) == "px") p = end;
-            if (p < end && !isSpace(*p) && *p != ',') fail(start_, attr + "=\"" + value.substr(0, 60) + "\": unexpected '" + std::string(1, *p) + "'");
+            if (p < end && !isSpace(*p) && *p != ',')
+                fail(start_,
+                     attr + "=\"" + value.substr(0, 60) + "\": unexpected '" + std::string(1, *p) + "'");
             out.push_back(v);
         }
     }
@@ -102,7 +110,8 @@ private:
             while (at < text_.size() && isSpace(text_[at])) ++at;
             if (at >= text_.size()) fail(start_, "unclosed <svg> tag");
             const char quote = text_[at];
-            if (quote != '"' && quote != '\'') fail(at, "attribute '" + name.substr(0, 60) + "' of <svg> is not quoted");
+            if (quote != '"' && quote != '\'')
+                fail(at, "attribute '" + name.substr(0, 60) + "' of <svg> is not quoted");
             const std::size_t close = text_.find(quote, at + 1);
             if (close == std::string::npos) fail(start_, "unclosed <svg> tag");
             attributes_.emplace_back(std::move(name), text_.substr(at + 1, close - at - 1));

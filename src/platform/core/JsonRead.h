@@ -21,7 +21,8 @@ namespace platform::jsonread {
 inline float toFloat(const json& v) {
     if (!v.is_number()) throw DataError("expected a number, got " + v.dump());
     const double d = v.get<double>();
-    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw DataError("number out of range: " + v.dump());
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        throw DataError("number out of range: " + v.dump());
     return static_cast<float>(d);
 }
 
@@ -29,10 +30,11 @@ inline float toFloat(const json& v) {
 template <class T>
 T toWhole(const json& v) {
     if (!v.is_number_integer()) throw DataError("expected a whole number, got " + v.dump());
+    using Limits = std::numeric_limits<T>;
     const bool fits = v.is_number_unsigned()
-                          ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
-                          : v.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-                                v.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+                          ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
+                          : v.get<std::int64_t>() >= static_cast<std::int64_t>(Limits::min()) &&
+                                v.get<std::int64_t>() <= static_cast<std::int64_t>(Limits::max());
     if (!fits) throw DataError("number out of range: " + v.dump());
     return static_cast<T>(v.get<std::int64_t>());
 }

@@ -120,7 +120,8 @@ std::unique_ptr<Node> buildNode(const json& j, Engine& engine, Resolver& r, cons
     } catch (const DataError& e) {
         throw DataError("node '" + path + "'" + (className.empty() ? "" : ", " + className) + ": " + e.what());
     }
-    for (const json& child : *children) NodeBuilder::attachChild(*node, buildNode(child, engine, r, path, depth + 1, pending));
+    for (const json& child : *children)
+        NodeBuilder::attachChild(*node, buildNode(child, engine, r, path, depth + 1, pending));
     return node;
 }
 

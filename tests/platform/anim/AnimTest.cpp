@@ -87,8 +87,8 @@ TEST(AnimTest, BadAnimationFilesNameTheFileAndTheFault) {
 TEST(AnimTest, DeeplyNestedAnimationFileIsRefusedBeforeItIsParsed) {
     TempDir root;
     const int depth = 30000;
-    root.write("anim/deep.controller.json",
-               R"({"states": {"idle": {}}, "pad": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
+    const std::string pad = std::string(depth, '[') + std::string(depth, ']');
+    root.write("anim/deep.controller.json", R"({"states": {"idle": {}}, "pad": )" + pad + "}");
     Assets assets({root.path()});
     try {
         assets.controller("deep");

@@ -18,12 +18,14 @@ using ::testing::HasSubstr;
 
 struct BadSprite {
     const char* what;
-    std::string file;     // under sprites/
+    std::string file;  // under sprites/
     std::string text;
-    const char* names;    // what the message must name besides the file
+    const char* names;  // what the message must name besides the file
 };
 
-std::string svg(const std::string& attributes) { return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes + "></svg>"; }
+std::string svg(const std::string& attributes) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes + "></svg>";
+}
 
 std::string pngHeader(unsigned width, unsigned height) {
     std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8);
@@ -75,9 +77,10 @@ TEST(AssetErrorsTest, EachBadSpriteNamesTheFileAndTheFault) {
 
 TEST(AssetErrorsTest, SvgSizeComesFromTheRootTagOnly) {
     TempDir root;
-    root.write("sprites/box.svg", "<?xml version=\"1.0\"?>\n<!-- <svg viewBox=\"0 0 1 1\"> -->\n"
-                                  "<!DOCTYPE svg>\n<svg xmlns='http://www.w3.org/2000/svg' viewBox='-10,-10, 40,20'>"
-                                  "<svg viewBox=\"0 0 7 7\"/></svg>");
+    root.write("sprites/box.svg",
+               "<?xml version=\"1.0\"?>\n<!-- <svg viewBox=\"0 0 1 1\"> -->\n"
+               "<!DOCTYPE svg>\n<svg xmlns='http://www.w3.org/2000/svg' viewBox='-10,-10, 40,20'>"
+               "<svg viewBox=\"0 0 7 7\"/></svg>");
     root.write("sprites/pixels.svg", svg(R"(width="30px" height = "12")"));
     Assets assets({root.path()});
     const Sprite* box = assets.sprite("box");
@@ -91,8 +94,8 @@ TEST(AssetErrorsTest, SvgSizeComesFromTheRootTagOnly) {
 TEST(AssetErrorsTest, NamesThatLeaveTheAssetFoldersAreRefusedWhateverTheirLength) {
     TempDir root;
     Assets assets({root.path()});
-    for (const std::string& name : {std::string("../secret"), std::string("a//b"), std::string("/abs"), std::string(""),
-                                    std::string(100000, 'a') + "!"}) {
+    for (const std::string& name : {std::string("../secret"), std::string("a//b"), std::string("/abs"),
+                                    std::string(""), std::string(100000, 'a') + "!"}) {
         SCOPED_TRACE(name.substr(0, 20));
         EXPECT_THROW(assets.sprite(name), DataError);
         EXPECT_THROW(assets.clip(name), DataError);

@@ -34,7 +34,8 @@ struct BadScene {
 const BadScene kBadScenes[] = {
     {"rotation beyond a float", R"({"nodes": [{"name": "A", "rotation": 1e99}]})", "rotation"},
     {"position beyond a float", R"({"nodes": [{"name": "A", "position": [1e39, 0]}]})", "position"},
-    {"number the parser makes infinite", R"({"nodes": [{"name": "A", "scale": [1, 1e999]}]})", "number overflow"},
+    {"number the parser makes infinite", R"({"nodes": [{"name": "A", "scale": [1, 1e999]}]})",
+     "number overflow"},
     {"float field beyond a float",
      R"({"nodes": [{"name": "A", "components": [{"class": "Collider2D", "fields": {"radius": -1e300}}]}]})",
      "Collider2D.radius"},
