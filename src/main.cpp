@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/launch/Launch.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -15,7 +16,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/drive/DriveSession.h"
-#include "platform/drive/DriveStartup.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     int w = 720, h = 1280;
-    if (!o.screen.empty() && !platform::parseScreenSize(o.screen, w, h)) {
+    if (!o.screen.empty() && !launch::parseScreenSize(o.screen, w, h)) {
         std::cerr << "dicetable: --screen wants WxH with sizes from 16 to 16384, got '" << o.screen << "'\n";
         return 2;
     }
@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
     if (o.seed) platform::Random::seed(*o.seed);
     const bool headless = o.drive || !o.screenshot.empty() || o.simulate > 0;
     try {
-        const platform::PrefsFolder prefs(chosenPrefsFolder(o, headless));
-        platform::Engine engine(platform::gameEngineOptions(o.scenes, prefs.path(), w, h));
+        const launch::PrefsFolder prefs(chosenPrefsFolder(o, headless));
+        platform::Engine engine(launch::gameEngineOptions(o.scenes, prefs.path(), w, h));
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
             if (o.scene) engine.loadScene(*o.scene);

@@ -14,25 +14,25 @@ using QuitGameTest = DialogScene;
 TEST_F(QuitGameTest, ATapLowersTheFlagAndPlaysTheDialogsOutAnimation) {
     open(4);
     ASSERT_TRUE(AppController::_isDialogue);
-    const platform::Animator& dialog = *node("RateDialog").get<platform::Animator>();
+    const platform::Animator& dialog = *node("RateDialog")->get<platform::Animator>();
 
-    tap("Elsewhere");
+    tapOn("Elsewhere");
     EXPECT_TRUE(AppController::_isDialogue);
     EXPECT_EQ(dialog.stateName(), "shown");
 
-    tap("RateDialog/Buttons/Close");
+    tapOn("RateDialog/Buttons/Close");
     EXPECT_FALSE(AppController::_isDialogue);
     EXPECT_EQ(dialog.stateName(), "out");
-    step(30);
-    EXPECT_FALSE(node("RateDialog").activeSelf()) << "the animation takes the dialog away";
+    steps(30);
+    EXPECT_FALSE(node("RateDialog")->activeSelf()) << "the animation takes the dialog away";
 }
 
 // One without a dialog above it only lowers the flag.
 TEST_F(QuitGameTest, AButtonWithoutADialogAboveItOnlyLowersTheFlag) {
     open(4);
-    tap("Loose");
+    tapOn("Loose");
     EXPECT_FALSE(AppController::_isDialogue);
-    EXPECT_EQ(node("RateDialog").get<platform::Animator>()->stateName(), "shown");
+    EXPECT_EQ(node("RateDialog")->get<platform::Animator>()->stateName(), "shown");
 }
 
 }  // namespace

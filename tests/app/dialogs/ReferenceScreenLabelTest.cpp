@@ -10,6 +10,7 @@
 #include "app/dialogs/_text.h"
 #include "app/dialogs/_textRatUss.h"
 #include "platform/core/DataError.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -60,11 +61,11 @@ using ReferenceScreenLabelTest = DialogScene;
 // What the label hands to the immediate-mode pass is what its fields say it drew.
 TEST_F(ReferenceScreenLabelTest, DrawsItsOwnWordsAtTheScaledSizeAndPlace) {
     open(1, 1080, 1920);
-    node("RateDialog").setActive(true);
-    node("QuitDialog").setActive(true);
+    node("RateDialog")->setActive(true);
+    node("QuitDialog")->setActive(true);
     const std::vector<platform::DrawItem> drawn = engine_->drawGui();
     ASSERT_EQ(drawn.size(), 2u);
-    const auto& rate = *node("RateDialog/Question").get<_textRatUss>();
+    const auto& rate = *node("RateDialog/Question")->get<_textRatUss>();
     EXPECT_EQ(drawn[0].text, "Do you like  \nOur Game ?");
     EXPECT_EQ(drawn[0].fontPx, 37);
     const platform::json rect = rate.classInfo().field("drawnRect")->get(&rate);
@@ -80,8 +81,8 @@ TEST_F(ReferenceScreenLabelTest, DrawsItsOwnWordsAtTheScaledSizeAndPlace) {
 // A skin with no custom style has nothing to draw with: the label keeps quiet.
 TEST_F(ReferenceScreenLabelTest, ASkinWithoutStylesDrawsNothing) {
     open(1);
-    node("RateDialog").setActive(true);
-    node("RateDialog/Question").get<_textRatUss>()->bubbleStyle.customStyles.clear();
+    node("RateDialog")->setActive(true);
+    node("RateDialog/Question")->get<_textRatUss>()->bubbleStyle.customStyles.clear();
     EXPECT_TRUE(engine_->drawGui().empty());
 }
 
@@ -102,7 +103,7 @@ TEST(ReferenceScreenLabelData, BadSkinsAreRefusedByName) {
     AppController::resetToInitialValues();
     platform::Log::setEchoToStderr(false);
     for (const Case& c : cases) {
-        platform::test::TempDir dir;
+        support::TempDir dir;
         dir.write("0-bad.json", std::string(R"({"nodes": [{"name": "Question", "components": [{"class": "_text", )") +
                                     R"("fields": {"bubbleStyle": )" + c.skin + "}}]}]}");
         platform::Engine engine({.assetRoots = {DT_SOURCE_ASSETS}, .sceneDir = dir.path(), .prefsDir = dir.path()});
