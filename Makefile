@@ -1,7 +1,8 @@
 # The two set-up commands:
 #   make play   installs what is missing, builds the game and starts it (make play ARGS="--scene 3")
 #   make test   installs what is missing, builds everything and runs every test
-# Extras: make bench (runs the benchmarks), make clean, make format.
+# Extras: make bench (runs the benchmarks), make screenshots (the README's pictures, into docs/screens/),
+# make clean, make format.
 SHELL := /bin/bash
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -9,7 +10,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 TEST_PRESET := $(if $(filter true,$(CI)),ci,release)
 GAME := build/release/dicetable
 
-.PHONY: play test bench clean format deps
+.PHONY: play test bench screenshots clean format deps
 
 play: deps build/release/.configured
 	cmake --build --preset release
@@ -29,6 +30,11 @@ test: deps build/$(TEST_PRESET)/.configured
 
 bench: deps build/release/.configured
 	cmake --build --preset release --target bench
+
+# Renders each screen with the software renderer into docs/screens/ (tools/screenshots.sh lists them).
+screenshots: deps build/release/.configured
+	cmake --build --preset release
+	bash tools/screenshots.sh $(GAME)
 
 deps:
 	@bash scripts/deps.sh
