@@ -1,10 +1,12 @@
 #include "platform/prefs/PrefStore.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -48,7 +50,7 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     fs::path prefsFile() const { return folder_ / "prefs.json"; }
-    fs::path corruptFile(int n) const { return folder_ / ("prefs.json.corrupt-" + std::to_string(n)); }
+    fs::path badFile(int n) const { return folder_ / ("prefs.json.bad-" + std::to_string(n)); }
 
     fs::path folder_;
 };
@@ -126,7 +128,8 @@ TEST_F(PrefStoreTest, ASaveCutOffBeforeItsRenameLeavesTheOldValues) {
 
     PrefStore afterCrash(folder_);
     EXPECT_EQ(afterCrash.values(), json({{"IsRated", intEntry(1)}}));
-    EXPECT_FALSE(fs::exists(corruptFile(1)));
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp")) << "opening removes what the cut-off save left";
+    EXPECT_FALSE(fs::exists(badFile(1)));
     EXPECT_THAT(Log::takeCapturedLines(), IsEmpty());
 
     afterCrash.setInt("IsRated", 2);
@@ -170,61 +173,136 @@ TEST_F(PrefStoreTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
     EXPECT_EQ(reopened.values(), store.saved());
 }
 
-struct CorruptCase {
+/// A file refused as a whole: moved aside, and the store starts empty.
+struct RefusedCase {
     const char* name;
-    const char* content;
-    const char* reason;  // a part of the log line that says what is wrong
+    std::function<std::string()> content;  // made when the case runs: some are large
+    const char* reason;                    // a part of the log line that says what is wrong
 };
 
-void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
+/// A case whose file holds `text`.
+std::function<std::string()> holding(std::string text) {
+    return [text] { return text; };
+}
 
-class PrefStoreCorruptTest : public PrefStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+/// A case whose file holds `count` copies of `c` and then `tail`.
+std::function<std::string()> repeated(std::size_t count, char c, std::string tail = "") {
+    return [=] { return std::string(count, c) + tail; };
+}
 
-TEST_P(PrefStoreCorruptTest, IsMovedAsideAndTheStoreStartsEmpty) {
-    const CorruptCase& c = GetParam();
-    writeFile(prefsFile(), c.content);
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class PrefStoreRefusedTest : public PrefStoreTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(PrefStoreRefusedTest, IsMovedAsideAndTheStoreStartsEmpty) {
+    const RefusedCase& c = GetParam();
+    const std::string content = c.content();
+    writeFile(prefsFile(), content);
 
     PrefStore store(folder_);
     EXPECT_EQ(store.values(), json::object());
     EXPECT_EQ(store.saved(), json::object());
     EXPECT_FALSE(fs::exists(prefsFile()));
-    EXPECT_EQ(readFile(corruptFile(1)), c.content);
+    EXPECT_TRUE(readFile(badFile(1)) == content) << "the file set aside is not the original";
     EXPECT_THAT(Log::takeCapturedLines(),
-                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr(c.reason))));
+                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr(c.reason), HasSubstr("bad-1"))));
+
+    store.setInt("FirstTime", 1);
+    ASSERT_TRUE(store.save());
+    EXPECT_TRUE(readFile(badFile(1)) == content) << "a save wrote over the file set aside";
+}
+
+const std::string kGoodEntry = R"("FirstTime": {"type": "int", "value": 1})";
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefFiles, PrefStoreRefusedTest,
+    ::testing::Values(
+        RefusedCase{"Empty", holding(""), "parse error at line 1"},
+        RefusedCase{"CutShort", holding(R"({"FirstTime": {"type": "int", )"), "parse error at line 1"},
+        RefusedCase{"NotUtf8", holding("{\"Consent\": {\"type\": \"string\", \"value\": \"\xff\"}}"), "UTF-8"},
+        RefusedCase{"TopLevelArray", holding(R"([1, 2])"), "top level"},
+        RefusedCase{"OneByteOverTheSizeLimit",
+                    repeated(PrefStore::kMaxFileBytes - kGoodEntry.size() - 1, ' ', "{" + kGoodEntry + "}"),
+                    "larger than 1048576 bytes"},
+        RefusedCase{"FiftyMegabytesOfOpenBrackets", repeated(50 << 20, '['), "larger than 1048576 bytes"},
+        RefusedCase{"NestedOneLevelTooDeep", holding("{\"a\": [[[[[[[[1]]]]]]]]}"), "nests deeper than 8 levels"},
+        RefusedCase{"AMegabyteOfOpenBrackets", repeated(PrefStore::kMaxFileBytes, '['),
+                    "nests deeper than 8 levels"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PrefStoreTest, NestingWithinTheLimitAndBracketsInsideStringsAreFine) {
+    const std::string text = "{\"[[[[[[[[[\": {\"type\": \"string\", \"value\": \"{{{{{{{{{{\\\"\"}, \"x\": [[[[[[[1]]]]]]]}";
+    writeFile(prefsFile(), text);
+    PrefStore store(folder_);
+    EXPECT_EQ(store.getString("[[[[[[[[["), "{{{{{{{{{{\"");
+    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(HasSubstr(R"(key "x" is not)")));
+}
+
+/// A file with some bad entries: the good ones stay, and a copy of the file is set aside.
+struct BadEntryCase {
+    const char* name;
+    const char* entry;   // written after a good entry
+    const char* reason;  // a part of the log line that says what is wrong
+};
+
+void PrintTo(const BadEntryCase& c, std::ostream* out) { *out << c.name; }
+
+class PrefStoreBadEntryTest : public PrefStoreTest, public ::testing::WithParamInterface<BadEntryCase> {};
+
+TEST_P(PrefStoreBadEntryTest, KeepsTheGoodEntriesAndSetsACopyAside) {
+    const BadEntryCase& c = GetParam();
+    const std::string original = "{" + kGoodEntry + ", " + c.entry + "}";
+    writeFile(prefsFile(), original);
+
+    PrefStore store(folder_);
+    EXPECT_EQ(store.values(), json({{"FirstTime", intEntry(1)}}));
+    EXPECT_EQ(store.saved(), store.values());
+    EXPECT_EQ(readFile(badFile(1)), original);
+    EXPECT_EQ(readFile(prefsFile()), original) << "nothing is written before the next save";
+    EXPECT_THAT(Log::takeCapturedLines(),
+                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr(c.reason),
+                                  HasSubstr("kept 1 good entry"), HasSubstr("bad-1"))));
+
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(PrefStore(folder_).values(), store.values());
+    EXPECT_EQ(readFile(badFile(1)), original);
+    EXPECT_THAT(Log::takeCapturedLines(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PrefFiles, PrefStoreCorruptTest,
+    PrefFiles, PrefStoreBadEntryTest,
     ::testing::Values(
-        CorruptCase{"Empty", "", "parse error at line 1"},
-        CorruptCase{"CutShort", R"({"FirstTime": {"type": "int", )", "parse error at line 1"},
-        CorruptCase{"NotUtf8", "{\"Consent\": {\"type\": \"string\", \"value\": \"\xff\"}}", "UTF-8"},
-        CorruptCase{"TopLevelArray", R"([1, 2])", "top level"},
-        CorruptCase{"BareValueAfterAGoodOne", R"({"FirstTime": {"type": "int", "value": 1}, "IsRated": 1})",
-                    R"(key "IsRated" is not {"type")"},
-        CorruptCase{"ExtraMember", R"({"Consent": {"type": "string", "value": "0", "at": 1}})",
-                    R"(key "Consent" is not {"type")"},
-        CorruptCase{"UnknownType", R"({"IsFirst": {"type": "float", "value": 1.5}})",
-                    R"(key "IsFirst": "type" is neither)"},
-        CorruptCase{"IntHoldingString", R"({"IsFirst": {"type": "int", "value": "1"}})", "not a 32-bit int"},
-        CorruptCase{"IntHoldingFraction", R"({"IsFirst": {"type": "int", "value": 1.5}})",
-                    "not a 32-bit int"},
-        CorruptCase{"IntTooLarge", R"({"IsFirst": {"type": "int", "value": 2147483648}})",
-                    "not a 32-bit int"},
-        CorruptCase{"IntTooSmall", R"({"IsFirst": {"type": "int", "value": -2147483649}})",
-                    "not a 32-bit int"},
-        CorruptCase{"StringHoldingInt", R"({"Consent": {"type": "string", "value": 0}})", "not a string"}),
-    [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+        BadEntryCase{"BareValue", R"("IsRated": 1)", R"(key "IsRated" is not {"type")"},
+        BadEntryCase{"ExtraMember", R"("Consent": {"type": "string", "value": "0", "at": 1})",
+                     R"(key "Consent" is not {"type")"},
+        BadEntryCase{"UnknownType", R"("IsFirst": {"type": "float", "value": 1.5})",
+                     R"(key "IsFirst": "type" is neither)"},
+        BadEntryCase{"IntHoldingString", R"("IsFirst": {"type": "int", "value": "1"})", "not a 32-bit int"},
+        BadEntryCase{"IntHoldingFraction", R"("IsFirst": {"type": "int", "value": 1.5})", "not a 32-bit int"},
+        BadEntryCase{"IntTooLarge", R"("IsFirst": {"type": "int", "value": 2147483648})", "not a 32-bit int"},
+        BadEntryCase{"IntTooSmall", R"("IsFirst": {"type": "int", "value": -2147483649})", "not a 32-bit int"},
+        BadEntryCase{"StringHoldingInt", R"("Consent": {"type": "string", "value": 0})", "not a string"}),
+    [](const ::testing::TestParamInfo<BadEntryCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PrefStoreTest, EarlierCorruptFilesAreKept) {
+TEST_F(PrefStoreTest, ALogLineNamesTheFirstFewOfManyBadEntries) {
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    writeFile(prefsFile(), text + kGoodEntry + "}");
+
+    PrefStore store(folder_);
+    EXPECT_EQ(store.getInt("FirstTime"), 1);
+    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(AllOf(HasSubstr(R"(key "k0")"), HasSubstr("and 35 more"))));
+}
+
+TEST_F(PrefStoreTest, EarlierBadFilesAreKept) {
     writeFile(prefsFile(), "first bad file");
     PrefStore{folder_};  // opening moves the first bad file aside
     writeFile(prefsFile(), "second bad file");
     PrefStore store(folder_);
 
-    EXPECT_EQ(readFile(corruptFile(1)), "first bad file");
-    EXPECT_EQ(readFile(corruptFile(2)), "second bad file");
-    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(HasSubstr("corrupt-1"), HasSubstr("corrupt-2")));
+    EXPECT_EQ(readFile(badFile(1)), "first bad file");
+    EXPECT_EQ(readFile(badFile(2)), "second bad file");
+    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(HasSubstr("bad-1"), HasSubstr("bad-2")));
 
     store.setInt("FirstTime", 1);
     ASSERT_TRUE(store.save());
@@ -236,11 +314,60 @@ TEST_F(PrefStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
     PrefStore store(folder_);
 
     EXPECT_EQ(store.values(), json::object());
-    EXPECT_TRUE(fs::is_directory(corruptFile(1)));
+    EXPECT_TRUE(fs::is_directory(badFile(1)));
     EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(HasSubstr("not a regular file")));
     store.setInt("FirstTime", 1);
     EXPECT_TRUE(store.save());
 }
+
+/// A file that cannot be read at all: it is left exactly as it is, and the run keeps its
+/// preferences in memory without ever writing over it.
+struct UnreadableCase {
+    const char* name;
+    void (*makeUnreadable)(const fs::path& file);
+    const char* reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+class PrefStoreUnreadableTest : public PrefStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(PrefStoreUnreadableTest, IsLeftInPlaceAndNeverWrittenOver) {
+    const UnreadableCase& c = GetParam();
+    if (std::string(c.name) == "NoReadPermission" && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    writeFile(prefsFile(), "{" + kGoodEntry + "}");
+    c.makeUnreadable(prefsFile());
+    const fs::file_status before = fs::symlink_status(prefsFile());
+
+    PrefStore store(folder_);
+    EXPECT_FALSE(store.savesToDisk());
+    EXPECT_EQ(store.values(), json::object());
+    EXPECT_THAT(Log::takeCapturedLines(),
+                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr(c.reason), HasSubstr("left it in place"))));
+
+    store.setInt("FirstTime", 2);
+    EXPECT_EQ(store.getInt("FirstTime"), 2);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(fs::symlink_status(prefsFile()).type(), before.type());
+    EXPECT_EQ(fs::symlink_status(prefsFile()).permissions(), before.permissions());
+    EXPECT_FALSE(fs::exists(badFile(1)));
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefFiles, PrefStoreUnreadableTest,
+    ::testing::Values(
+        UnreadableCase{"NoReadPermission",
+                       [](const fs::path& file) { fs::permissions(file, fs::perms::owner_write); },
+                       "Permission denied"},
+        UnreadableCase{"LinkToItself",
+                       [](const fs::path& file) {
+                           fs::remove(file);
+                           fs::create_symlink(file.filename(), file);
+                       },
+                       "Too many levels of symbolic links"}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
