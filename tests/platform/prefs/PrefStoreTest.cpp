@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -320,54 +321,49 @@ TEST_F(PrefStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
     EXPECT_TRUE(store.save());
 }
 
-/// A file that cannot be read at all: it is left exactly as it is, and the run keeps its
-/// preferences in memory without ever writing over it.
-struct UnreadableCase {
-    const char* name;
-    void (*makeUnreadable)(const fs::path& file);
-    const char* reason;
-};
+// A file that cannot be read at all is left exactly as it is, and the run keeps its preferences
+// in memory without ever writing over it.
 
-void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
-
-class PrefStoreUnreadableTest : public PrefStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
-
-TEST_P(PrefStoreUnreadableTest, IsLeftInPlaceAndNeverWrittenOver) {
-    const UnreadableCase& c = GetParam();
-    if (std::string(c.name) == "NoReadPermission" && ::geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its permissions";
-    writeFile(prefsFile(), "{" + kGoodEntry + "}");
-    c.makeUnreadable(prefsFile());
-    const fs::file_status before = fs::symlink_status(prefsFile());
+TEST_F(PrefStoreTest, AFileThatLinksToItselfIsLeftInPlace) {
+    fs::create_symlink(prefsFile().filename(), prefsFile());
 
     PrefStore store(folder_);
     EXPECT_FALSE(store.savesToDisk());
     EXPECT_EQ(store.values(), json::object());
     EXPECT_THAT(Log::takeCapturedLines(),
-                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr(c.reason), HasSubstr("left it in place"))));
+                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr("Too many levels of symbolic links"),
+                                  HasSubstr("left it in place"))));
 
     store.setInt("FirstTime", 2);
     EXPECT_EQ(store.getInt("FirstTime"), 2);
     EXPECT_FALSE(store.save());
-    EXPECT_EQ(fs::symlink_status(prefsFile()).type(), before.type());
-    EXPECT_EQ(fs::symlink_status(prefsFile()).permissions(), before.permissions());
+    EXPECT_EQ(fs::read_symlink(prefsFile()), prefsFile().filename());
     EXPECT_FALSE(fs::exists(badFile(1)));
     EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PrefFiles, PrefStoreUnreadableTest,
-    ::testing::Values(
-        UnreadableCase{"NoReadPermission",
-                       [](const fs::path& file) { fs::permissions(file, fs::perms::owner_write); },
-                       "Permission denied"},
-        UnreadableCase{"LinkToItself",
-                       [](const fs::path& file) {
-                           fs::remove(file);
-                           fs::create_symlink(file.filename(), file);
-                       },
-                       "Too many levels of symbolic links"}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+TEST_F(PrefStoreTest, AFileWithoutReadPermissionIsLeftInPlace) {
+    const std::string original = "{" + kGoodEntry + "}";
+    writeFile(prefsFile(), original);
+    fs::permissions(prefsFile(), fs::perms::owner_write);
+    fs::permissions(folder_, fs::perms::all);  // the store may run as another user (below)
+
+    // Root reads any file, so as root the store runs in a child that has become "nobody" first.
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+            PrefStore store(folder_);
+            store.setInt("FirstTime", 2);
+            const bool keptInMemory = store.getInt("FirstTime") == 2 && store.values().size() == 1;
+            std::_Exit(keptInMemory && !store.savesToDisk() && !store.save() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "cannot read .*prefs.json \\(Permission denied\\); left it in place");
+
+    fs::permissions(prefsFile(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readFile(prefsFile()), original);
+    EXPECT_FALSE(fs::exists(badFile(1)));
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+}
 
 }  // namespace
 }  // namespace platform
