@@ -104,7 +104,8 @@ Scenario readScenario(const std::filesystem::path& file) {
             restart.restart = true;
             scenario.steps.push_back(restart);
         } else if (text[0] == '>') {
-            if (scenario.steps.empty() || scenario.steps.back().hasExpectation || scenario.steps.back().restart)
+            if (scenario.steps.empty() || scenario.steps.back().hasExpectation ||
+                scenario.steps.back().restart)
                 throw BadScenario(where + ": an expected answer belongs right after its command");
             Step& step = scenario.steps.back();
             try {

@@ -92,14 +92,15 @@ Round killOneWriter(const fs::path& folder, std::mt19937_64& random) {
     while (got < 0 && errno == EINTR);
     ::close(pipeEnds[0]);
     if (got == 1) {
-        std::this_thread::sleep_for(std::chrono::microseconds(
-            std::uniform_int_distribution<int>(0, 3000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     }
     ::kill(writer, SIGKILL);
     int status = 0;
     ::waitpid(writer, &status, 0);
-    if (got != 1) throw std::runtime_error("the writer ended before its first save (status " +
-                                           std::to_string(status) + ")");
+    if (got != 1)
+        throw std::runtime_error("the writer ended before its first save (status " + std::to_string(status) +
+                                 ")");
 
     Round round;
     round.cutOffSave = fs::exists(folder / "prefs.json.tmp");

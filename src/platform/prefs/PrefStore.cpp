@@ -160,9 +160,12 @@ bool nestsDeeperThan(std::string_view text, int limit) {
     bool inString = false, escaped = false;
     for (const char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -240,7 +243,9 @@ void PrefStore::removeLeftoverTemporary() {
     // A save cut off before its rename leaves this behind; prefs.json still holds the save before.
     std::error_code ec;
     fs::remove(temporary_, ec);
-    if (ec) Log::line("PrefStore: cannot remove " + temporary_.string() + " left by a cut-off save: " + ec.message());
+    if (ec)
+        Log::line("PrefStore: cannot remove " + temporary_.string() +
+                  " left by a cut-off save: " + ec.message());
 }
 
 void PrefStore::load() {
@@ -263,36 +268,36 @@ void PrefStore::load() {
     }
 }
 
-fs::path PrefStore::freeAsideName() const {
+std::string PrefStore::setAside(bool keepOriginal) {
     std::error_code ec;
-    for (int n = 1;; ++n) {
-        fs::path aside = file_.string() + ".bad-" + std::to_string(n);
-        if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
+    fs::path aside;
+    for (int n = 1;; ++n) {  // the first free number: files set aside earlier stay
+        aside = file_.string() + ".bad-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(aside, ec))) break;
     }
+    if (keepOriginal)
+        fs::copy_file(file_, aside, fs::copy_options::none, ec);
+    else
+        fs::rename(file_, aside, ec);
+    // A file that cannot be set aside would be written over by the next save: leave it alone.
+    memoryOnly_ = static_cast<bool>(ec);
+    if (ec)
+        return "could not set it aside (" + ec.message() +
+               "), so this run keeps its preferences in memory only";
+    return (keepOriginal ? "copied it to " : "moved it to ") + aside.filename().string();
 }
 
 void PrefStore::refuse(const std::string& reason) {
-    const fs::path aside = freeAsideName();
-    std::error_code ec;
-    fs::rename(file_, aside, ec);
-    // A file that cannot be moved aside would be written over by the next save: leave it alone.
-    memoryOnly_ = static_cast<bool>(ec);
-    const std::string outcome = ec ? "could not move it aside (" + ec.message() + "), so this run keeps "
-                                     "its preferences in memory only"
-                                   : "moved it to " + aside.filename().string() + "; starting empty";
-    Log::line("PrefStore: refused " + file_.string() + " (" + reason + "); " + outcome);
+    const std::string outcome = setAside(false);
+    Log::line("PrefStore: refused " + file_.string() + " (" + reason + "); " + outcome + "; starting empty");
 }
 
 void PrefStore::keepGoodEntries(Entries good, const std::string& badEntries) {
-    const fs::path aside = freeAsideName();
-    std::error_code ec;
-    fs::copy_file(file_, aside, fs::copy_options::none, ec);
-    memoryOnly_ = static_cast<bool>(ec);
-    const std::string outcome = ec ? "could not copy it aside (" + ec.message() + "), so this run keeps "
-                                     "its preferences in memory only"
-                                   : "a copy of the file is " + aside.filename().string();
-    Log::line("PrefStore: " + file_.string() + " has bad entries (" + badEntries + "); kept " +
-              std::to_string(good.size()) + (good.size() == 1 ? " good entry; " : " good entries; ") + outcome);
+    const std::string outcome = setAside(true);
+    const std::string kept =
+        std::to_string(good.size()) + (good.size() == 1 ? " good entry" : " good entries");
+    Log::line("PrefStore: " + file_.string() + " has bad entries (" + badEntries + "); kept " + kept + "; " +
+              outcome);
     values_ = saved_ = std::move(good);
 }
 

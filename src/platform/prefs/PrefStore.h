@@ -66,7 +66,9 @@ private:
     void load();
     void refuse(const std::string& reason);
     void keepGoodEntries(Entries good, const std::string& badEntries);
-    std::filesystem::path freeAsideName() const;
+    /// Moves the file to the first free prefs.json.bad-<n> (copies it there with `keepOriginal`)
+    /// and says what became of it, for the log line.
+    std::string setAside(bool keepOriginal);
 
     std::filesystem::path folder_;
     std::filesystem::path file_;

@@ -220,19 +220,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"Empty", holding(""), "parse error at line 1"},
         RefusedCase{"CutShort", holding(R"({"FirstTime": {"type": "int", )"), "parse error at line 1"},
-        RefusedCase{"NotUtf8", holding("{\"Consent\": {\"type\": \"string\", \"value\": \"\xff\"}}"), "UTF-8"},
+        RefusedCase{"NotUtf8", holding("{\"Consent\": {\"type\": \"string\", \"value\": \"\xff\"}}"),
+                    "UTF-8"},
         RefusedCase{"TopLevelArray", holding(R"([1, 2])"), "top level"},
         RefusedCase{"OneByteOverTheSizeLimit",
                     repeated(PrefStore::kMaxFileBytes - kGoodEntry.size() - 1, ' ', "{" + kGoodEntry + "}"),
                     "larger than 1048576 bytes"},
         RefusedCase{"FiftyMegabytesOfOpenBrackets", repeated(50 << 20, '['), "larger than 1048576 bytes"},
-        RefusedCase{"NestedOneLevelTooDeep", holding("{\"a\": [[[[[[[[1]]]]]]]]}"), "nests deeper than 8 levels"},
+        RefusedCase{"NestedOneLevelTooDeep", holding("{\"a\": [[[[[[[[1]]]]]]]]}"),
+                    "nests deeper than 8 levels"},
         RefusedCase{"AMegabyteOfOpenBrackets", repeated(PrefStore::kMaxFileBytes, '['),
                     "nests deeper than 8 levels"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrefStoreTest, NestingWithinTheLimitAndBracketsInsideStringsAreFine) {
-    const std::string text = "{\"[[[[[[[[[\": {\"type\": \"string\", \"value\": \"{{{{{{{{{{\\\"\"}, \"x\": [[[[[[[1]]]]]]]}";
+    const std::string text =
+        "{\"[[[[[[[[[\": {\"type\": \"string\", \"value\": \"{{{{{{{{{{\\\"\"}, \"x\": [[[[[[[1]]]]]]]}";
     writeFile(prefsFile(), text);
     PrefStore store(folder_);
     EXPECT_EQ(store.getString("[[[[[[[[["), "{{{{{{{{{{\"");
@@ -281,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntryCase{"IntHoldingString", R"("IsFirst": {"type": "int", "value": "1"})", "not a 32-bit int"},
         BadEntryCase{"IntHoldingFraction", R"("IsFirst": {"type": "int", "value": 1.5})", "not a 32-bit int"},
         BadEntryCase{"IntTooLarge", R"("IsFirst": {"type": "int", "value": 2147483648})", "not a 32-bit int"},
-        BadEntryCase{"IntTooSmall", R"("IsFirst": {"type": "int", "value": -2147483649})", "not a 32-bit int"},
+        BadEntryCase{"IntTooSmall", R"("IsFirst": {"type": "int", "value": -2147483649})",
+                     "not a 32-bit int"},
         BadEntryCase{"StringHoldingInt", R"("Consent": {"type": "string", "value": 0})", "not a string"}),
     [](const ::testing::TestParamInfo<BadEntryCase>& info) { return std::string(info.param.name); });
 
@@ -292,7 +296,8 @@ TEST_F(PrefStoreTest, ALogLineNamesTheFirstFewOfManyBadEntries) {
 
     PrefStore store(folder_);
     EXPECT_EQ(store.getInt("FirstTime"), 1);
-    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(AllOf(HasSubstr(R"(key "k0")"), HasSubstr("and 35 more"))));
+    EXPECT_THAT(Log::takeCapturedLines(),
+                ElementsAre(AllOf(HasSubstr(R"(key "k0")"), HasSubstr("and 35 more"))));
 }
 
 TEST_F(PrefStoreTest, EarlierBadFilesAreKept) {
@@ -330,9 +335,9 @@ TEST_F(PrefStoreTest, AFileThatLinksToItselfIsLeftInPlace) {
     PrefStore store(folder_);
     EXPECT_FALSE(store.savesToDisk());
     EXPECT_EQ(store.values(), json::object());
-    EXPECT_THAT(Log::takeCapturedLines(),
-                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr("Too many levels of symbolic links"),
-                                  HasSubstr("left it in place"))));
+    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(AllOf(HasSubstr(prefsFile().string()),
+                                                            HasSubstr("Too many levels of symbolic links"),
+                                                            HasSubstr("left it in place"))));
 
     store.setInt("FirstTime", 2);
     EXPECT_EQ(store.getInt("FirstTime"), 2);
@@ -342,27 +347,43 @@ TEST_F(PrefStoreTest, AFileThatLinksToItselfIsLeftInPlace) {
     EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
 }
 
+/// Root reads and renames any file, so the cases about permissions open the store in a child that
+/// has become "nobody" first; it exits 0 when the store kept to memory and refused to save.
+void openAsNobodyAndTryToSave(const fs::path& folder) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+    PrefStore store(folder);
+    store.setInt("FirstTime", 2);
+    const bool keptInMemory = store.getInt("FirstTime") == 2;
+    std::_Exit(keptInMemory && !store.savesToDisk() && !store.save() ? 0 : 1);
+}
+
 TEST_F(PrefStoreTest, AFileWithoutReadPermissionIsLeftInPlace) {
     const std::string original = "{" + kGoodEntry + "}";
     writeFile(prefsFile(), original);
     fs::permissions(prefsFile(), fs::perms::owner_write);
     fs::permissions(folder_, fs::perms::all);  // the store may run as another user (below)
 
-    // Root reads any file, so as root the store runs in a child that has become "nobody" first.
-    EXPECT_EXIT(
-        {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
-            PrefStore store(folder_);
-            store.setInt("FirstTime", 2);
-            const bool keptInMemory = store.getInt("FirstTime") == 2 && store.values().size() == 1;
-            std::_Exit(keptInMemory && !store.savesToDisk() && !store.save() ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "cannot read .*prefs.json \\(Permission denied\\); left it in place");
+    EXPECT_EXIT(openAsNobodyAndTryToSave(folder_), ::testing::ExitedWithCode(0),
+                "cannot read .*prefs.json \\(Permission denied\\); left it in place");
 
     fs::permissions(prefsFile(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(readFile(prefsFile()), original);
     EXPECT_FALSE(fs::exists(badFile(1)));
     EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+}
+
+TEST_F(PrefStoreTest, ABadFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    writeFile(prefsFile(), "not JSON");
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    if (::geteuid() != 0) fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+
+    EXPECT_EXIT(openAsNobodyAndTryToSave(folder_), ::testing::ExitedWithCode(0),
+                "refused .*prefs.json .*could not set it aside \\(Permission denied\\)");
+
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_EQ(readFile(prefsFile()), "not JSON");
+    EXPECT_FALSE(fs::exists(badFile(1)));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Registry.h"
-#include "platform/prefs/PrefStore.h"
 #include "platform/core/TestEngine.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace platform::test {
 namespace {
@@ -47,15 +47,16 @@ TEST_P(PrefsOnLeavingTest, AValueWrittenByTheGameIsThereAfterARestart) {
     EXPECT_EQ(nextLaunch.getString("Consent"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Leaving, PrefsOnLeavingTest,
-    ::testing::Values(LeavingCase{"Quit", [](Engine& e) { e.reportAppQuit(); }},
-                      LeavingCase{"PauseThenKilled",
-                                  [](Engine& e) {
-                                      e.reportAppPaused(true);
-                                      e.step(1.0f / 60);
-                                  }}),
-    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Leaving, PrefsOnLeavingTest,
+                         ::testing::Values(LeavingCase{"Quit", [](Engine& e) { e.reportAppQuit(); }},
+                                           LeavingCase{"PauseThenKilled",
+                                                       [](Engine& e) {
+                                                           e.reportAppPaused(true);
+                                                           e.step(1.0f / 60);
+                                                       }}),
+                         [](const ::testing::TestParamInfo<LeavingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PrefsOnLeavingTest, APauseSavesWhatTheBehavioursWroteOnHearingIt) {
     Engine& engine = start();

@@ -1,11 +1,11 @@
 // The window loop ends with the preferences on disk, whether the player closes the window or the
 // game asks to quit (SDL's dummy video driver: no screen needed).
 
+#include <SDL.h>
 #include <stdlib.h>
 
 #include <string>
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
@@ -52,16 +52,18 @@ TEST_P(WindowQuitTest, LeavesTheValuesTheGameWroteOnDisk) {
     EXPECT_EQ(PrefStore(prefs.path()).getString("Consent"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ending, WindowQuitTest,
-    ::testing::Values(EndingCase{"WindowClosed",
-                                 [](Engine&) {
-                                     SDL_Event quit{};
-                                     quit.type = SDL_QUIT;
-                                     ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
-                                 }},
-                      EndingCase{"QuitRequested", [](Engine& e) { e.requestQuit(); }}),
-    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ending, WindowQuitTest,
+                         ::testing::Values(EndingCase{"WindowClosed",
+                                                      [](Engine&) {
+                                                          SDL_Event quit{};
+                                                          quit.type = SDL_QUIT;
+                                                          ASSERT_EQ(SDL_PushEvent(&quit), 1)
+                                                              << SDL_GetError();
+                                                      }},
+                                           EndingCase{"QuitRequested", [](Engine& e) { e.requestQuit(); }}),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace platform::sdl::test
