@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_P(WindowQuitTest, LeavesTheValuesTheGameWroteOnDisk) {
-    TempFolder prefs;
+    support::TempDir prefs;
     const auto engine = renderEngine(prefs, 90, 160);
     engine->prefs().setString("Consent", "1");  // written with no explicit save, as the splash does
 
