@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,7 @@ struct Step {
     std::string command;
     json expected = {{"ok", true}};  // a command with no "> {...}" line must succeed
     bool hasExpectation = false;
+    bool restart = false;  // an `@restart` line: no command, a new engine and session
 };
 
 /// What an `@options` line sets, as the command line of `dicetable --drive` would.
@@ -183,10 +185,16 @@ Scenario readSteps(const std::filesystem::path& file, const std::vector<Line>& l
             } catch (const platform::DataError& e) {
                 throw BadScenario(where + ": " + e.what());
             }
+        } else if (text == "@restart") {
+            Step restart;
+            restart.line = line.number;
+            restart.restart = true;
+            scenario.steps.push_back(restart);
         } else if (startsWith(text, "@case")) {
             throw BadScenario(where + ": @cases and @case lines come first in the file");
         } else if (text[0] == '>') {
-            if (scenario.steps.empty() || scenario.steps.back().hasExpectation)
+            if (scenario.steps.empty() || scenario.steps.back().hasExpectation ||
+                scenario.steps.back().restart)
                 throw BadScenario(where + ": an expected answer belongs right after its command");
             Step& step = scenario.steps.back();
             try {
@@ -243,6 +251,40 @@ bool matches(const json& expected, const json& actual) {
 
 std::string shown(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
+/// The engine and drive session of one run of the game; a scenario's `@restart` ends one (end of
+/// input, a quit) and starts the next on the same preference folder.
+class Game {
+public:
+    Game(const Setup& s, const std::filesystem::path& prefs) { start(s, prefs); }
+    ~Game() { session_->endOfInput(); }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    platform::DriveSession& session() { return *session_; }
+    void restart(const Setup& s, const std::filesystem::path& prefs) {
+        session_->endOfInput();
+        session_.reset();
+        engine_.reset();  // the old engine goes before the new one becomes the current one
+        start(s, prefs);
+    }
+
+private:
+    void start(const Setup& s, const std::filesystem::path& prefs) {
+        engine_ = std::make_unique<platform::Engine>(
+            launch::gameEngineOptions(s.scenes, prefs, s.width, s.height));
+        session_ = std::make_unique<platform::DriveSession>(*engine_, &platform::sdl::renderToPng);
+    }
+
+    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<platform::DriveSession> session_;
+};
+
+/// The commands of a scenario, `@restart` lines left out.
+std::size_t commandCount(const Scenario& scenario) {
+    return static_cast<std::size_t>(std::count_if(scenario.steps.begin(), scenario.steps.end(),
+                                                  [](const Step& step) { return !step.restart; }));
+}
+
 /// Runs one scenario on its own engine; the number of commands that answered otherwise.
 int runOne(const std::filesystem::path& file, const Scenario& scenario) {
     // Cases share the process: each starts from the match record's first values and an empty log.
@@ -254,12 +296,15 @@ int runOne(const std::filesystem::path& file, const Scenario& scenario) {
             throw BadScenario(file.string() + ": --seats: " + error);
     if (s.seed) platform::Random::seed(*s.seed);
     const launch::PrefsFolder prefs(s.prefs);
-    platform::Engine engine(launch::gameEngineOptions(s.scenes, prefs.path(), s.width, s.height));
-    platform::DriveSession session(engine, &platform::sdl::renderToPng);
+    Game game(s, prefs.path());
 
     int failures = 0;
     for (const Step& step : scenario.steps) {
-        const json answer = session.handle(step.command);
+        if (step.restart) {
+            game.restart(s, prefs.path());
+            continue;
+        }
+        const json answer = game.session().handle(step.command);
         if (matches(step.expected, answer)) continue;
         ++failures;
         std::cout << file.string() << ":" << step.line << ": " << step.command
@@ -275,7 +320,7 @@ int run(const std::filesystem::path& file) {
     std::size_t commands = 0;
     int failures = 0;
     for (const Scenario& scenario : scenarios) {
-        commands += scenario.steps.size();
+        commands += commandCount(scenario);
         failures += runOne(file, scenario);
     }
     std::cout << file.filename().string() << ": " << commands - static_cast<std::size_t>(failures) << " of "

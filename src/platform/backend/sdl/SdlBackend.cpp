@@ -185,6 +185,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     if (int w = 0, h = 0; drawableSize(renderer.get(), w, h)) engine.setScreenSize(w, h);
     if (options.startScene >= 0) engine.loadScene(options.startScene);
     runFrames(engine, window.get(), renderer.get());
+    engine.reportAppQuit();
     return 0;
 }
 
