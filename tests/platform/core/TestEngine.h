@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ protected:
         o.assetRoots = {DT_SOURCE_ASSETS, DT_BUILD_ASSETS, fixtureDir()};
         o.sceneDir = sceneDir;
         o.prefsDir = prefs_.path();
+        // The clock tests jump straight to the next event, seconds at a time.
+        o.maxFrameStep = std::numeric_limits<float>::infinity();
         engine_ = std::make_unique<Engine>(o);
         return *engine_;
     }
