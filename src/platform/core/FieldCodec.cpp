@@ -13,8 +13,7 @@ float finiteFloat(const json& j, const std::string& expected) {
         const double x = j.get<double>();
         if (std::isfinite(x) && std::fabs(x) <= FLT_MAX) return static_cast<float>(x);
     }
-    throw DataError("expected " + expected + " (a finite number of at most " + std::to_string(FLT_MAX) +
-                    " either way), got " + j.dump());
+    throw DataError("expected " + expected + " (finite, within +-3.40282e+38), got " + j.dump());
 }
 
 float number(const json& j, const char* what) { return finiteFloat(j, std::string("a number for ") + what); }
