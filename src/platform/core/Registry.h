@@ -142,8 +142,10 @@ P convertArg(const Arg& arg, const std::string& method) {
     };
     if constexpr (std::is_same_v<D, int>) {
         if (auto* i = std::get_if<int>(&arg)) return *i;
-        if (auto* f = std::get_if<float>(&arg)) return static_cast<int>(*f);
-        throw fail("an int");
+        // A float beyond an int has no int value (the cast would be undefined): refused instead.
+        if (auto* f = std::get_if<float>(&arg); f && *f >= -2147483648.0f && *f < 2147483648.0f)
+            return static_cast<int>(*f);
+        throw fail("an int (from -2147483648 to 2147483647)");
     } else if constexpr (std::is_same_v<D, float>) {
         if (auto* f = std::get_if<float>(&arg)) return *f;
         if (auto* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
