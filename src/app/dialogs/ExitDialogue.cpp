@@ -10,9 +10,16 @@ void ExitDialogue::describe(platform::Describer<ExitDialogue>& d) {
     d.field("Istrue", &ExitDialogue::Istrue);
 }
 
+void ExitDialogue::update() {
+    if (!stoppedTheClock || isNodeOn(Dialogue)) return;
+    stoppedTheClock = false;
+    platform::Time::setTimeScale(1);
+}
+
 void ExitDialogue::onTapReleased() {
     platform::Time::setTimeScale(0);
     setNodeActive(Dialogue, true);
+    stoppedTheClock = !Istrue;
     if (!Istrue) return;
     // The resume button opens the dialog it sits in for a moment too: its flag holder hears the
     // switch on and the switch off, so the dialog flag ends lowered.

@@ -11,6 +11,9 @@
 
 namespace game {
 
+// Both tap tests ask the touch count first: nearly every frame has no touch, and then the
+// collider is not looked up at all.
+
 /// A tap began on the node's own collider in this frame (never for a node without one).
 inline bool tapOnNode(const platform::Node& node) {
     return platform::Input::touchCount() == 1 && Utility::isClicked_2D(node.get<platform::Collider2D>());
