@@ -141,6 +141,14 @@ json dialog(const std::string& name, json behaviours, double panelW, double pane
     return inactive(node(name, std::move(behaviours), {scrim, panel}));
 }
 
+json shieldingDialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren) {
+    json d = dialog(name, std::move(behaviours), panelW, panelH, std::move(panelChildren));
+    json& scrim = d["children"][0];
+    scrim["components"].push_back(component("Collider2D", {{"size", vec2(kReferenceWidth, kReferenceHeight)}}));
+    scrim = scaled(std::move(scrim), 2);
+    return d;
+}
+
 json worldLayer(const std::string& name, double cameraX, double cameraY, double orthographicSize, int orderBase,
                 json children) {
     json layer = scaled(at(node(name, json::array(), std::move(children)), vec2(cameraX, cameraY)),
@@ -154,7 +162,8 @@ json gameManagerRoot(json fields) {
 }
 
 json fadePanelRoot() {
-    const json cover = node("Cover", {screenCover(json::array({0, 0, 0, 0})), animator("fade")});
+    // Twice the reference screen each way, so the cover also hides screens taller or wider than it.
+    const json cover = scaled(node("Cover", {screenCover(json::array({0, 0, 0, 0})), animator("fade")}), 2);
     return node("FadePanel", {screenCanvas(10), component("FadePanel")}, {cover});
 }
 

@@ -29,16 +29,6 @@ json stretched(json n, double sx, double sy) {
     return n;
 }
 
-json worldText(const std::string& text, double fontSize, const char* colour, bool bold, double w, double h,
-               int order) {
-    return component("UiText", {{"text", text},
-                                {"fontSize", num(fontSize)},
-                                {"color", colour},
-                                {"bold", bold},
-                                {"size", vec2(w, h)},
-                                {"order", order}});
-}
-
 // ---------------------------------------------------------------------------------------------
 // Camera, background and title
 
@@ -64,9 +54,9 @@ json titleRoot() {
             -1.05 + 0.7 * k, 0));
     return placed(
         node("Title", {},
-             {placed(node("Name", {worldText("Dice Table", 0.86, kTextOnDark, true, 6, 1.2, 3)}), 0, 0),
-              placed(node("Tagline", {worldText("Roll, race and bring all four home", 0.26, "#B0BEC5", false,
-                                                6, 0.5, 3)}),
+             {placed(node("Name", {uiText("Dice Table", 0.86, kTextOnDark, true, 6, 1.2, 3)}), 0, 0),
+              placed(node("Tagline",
+                          {uiText("Roll, race and bring all four home", 0.26, "#B0BEC5", false, 6, 0.5, 3)}),
                      0, -0.78),
               placed(node("Pawns", {}, row), 0, -1.65)}),
         0, 4.6);
@@ -118,7 +108,7 @@ json trayRoot() {
                                                               {"dice2Pos", spotPaths("Die2Spots")},
                                                               {"dice1", "Tray/MenuDice/Dice1"},
                                                               {"dice2", "Tray/MenuDice/Dice2"},
-                                                              {"quitdialog", "QuitDialog"}}),
+                                                              {"quitdialog", "Dialogs/QuitDialog"}}),
                                 animator("menu/dice"), audio("roll")},
                                {die("Dice1", kDie1Spots[0], 5), die("Dice2", kDie2Spots[0], 2)});
     return placed(
@@ -127,78 +117,62 @@ json trayRoot() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Buttons and dialogs: pills with a tap target, since the menu's buttons answer the tap test
+// Buttons and dialogs, in reference pixels of world layers over the camera's 720 × 1280 view: the
+// menu's buttons answer the tap test, which only reaches colliders the camera sees
 
-// Draw orders: the menu below 30, an open dialog from 30 up.
-constexpr int kMenuButtonOrder = 20;
-constexpr int kDialogOrder = 30;
+constexpr double kCameraSize = 6.4;
+// Draw orders: the Play button over the tray, an open dialog over everything.
+constexpr int kButtonOrders = 20;
+constexpr int kDialogOrders = 30;
+constexpr double kTrayPixelsY = kTrayY * 100;
 
-json pill(const std::string& name, const std::string& label, double x, double y, double scale, int order,
-          json behaviours) {
-    behaviours.push_back(component("Collider2D", {{"shape", "box"}, {"size", vec2(2.8, 0.8)}}));
-    behaviours.insert(behaviours.begin(), sprite("ui/pill", order));
-    return scaled(
-        placed(node(name, std::move(behaviours),
-                    {placed(node("Label", {worldText(label, 0.36, "#FFFFFF", true, 2.6, 0.6, order + 1)}), 0,
-                            0.04)}),
-               x, y),
-        scale);
-}
-
-json playButtonRoot() {
-    return pill("Play", "Play", 0, -2.75, 1.25, kMenuButtonOrder,
+json buttonsRoot() {
+    const json play =
+        tapPill("Play", "Play", 0, -275,
                 {component("SceneManager", {{"level", kSetupSceneIndex}, {"isMainMenu", true}})});
+    return worldLayer("Buttons", 0, 0, kCameraSize, kButtonOrders, {scaled(play, 1.45)});
 }
 
 /// The dialog's question: a label drawn over everything, sized for the 720-pixel-wide reference.
-json question(const std::string& labelClass, double y) {
+json question(const std::string& labelClass) {
     const json style{{"align", "center"}, {"bold", true}};
-    return placed(node("Question", {component(labelClass, {{"bubbleStyle", {{"customStyles", {style}}}},
-                                                           {"fontSize", 34},
-                                                           {"xPosition", 0},
-                                                           {"ypositon", 0},
-                                                           {"textColor", kTextOnLight}})}),
-                  0, y);
+    return at(node("Question", {component(labelClass, {{"bubbleStyle", {{"customStyles", {style}}}},
+                                                       {"fontSize", 34},
+                                                       {"xPosition", 0},
+                                                       {"ypositon", 0},
+                                                       {"textColor", kTextOnLight}})}),
+              vec2(0, 55));
 }
 
-json quitButton() {
-    return pill("Quit", "Quit", 0, -1.05, 0.72, kDialogOrder + 2, {component("mainMenueBtnQuit")});
-}
+json quitButton() { return tapPill("Quit", "Quit", 0, -105, {component("mainMenueBtnQuit")}); }
 
-/// A dialog over a dark scrim that also takes the taps meant for the menu below.
+/// A dialog over the tray, holding the dialog flag while it is open.
 json menuDialog(const std::string& name, const std::string& labelClass, json buttons) {
-    json children = json::array({
-        node("Scrim", {component("UiImage", {{"sprite", nullptr},
-                                             {"color", json::array({0, 0, 0, num(0.6)})},
-                                             {"size", vec2(12, 24)},
-                                             {"order", kDialogOrder}}),
-                       component("Collider2D", {{"shape", "box"}, {"size", vec2(12, 24)}})}),
-        stretched(node("Panel", {sprite("ui/panel", kDialogOrder + 1)}), 0.93, 0.5),
-        question(labelClass, 0.55),
-    });
-    for (json& b : buttons) children.push_back(std::move(b));
-    return inactive(placed(node(name, {component("DialogBoxes")}, children), 0, kTrayY));
+    json panel = json::array({question(labelClass)});
+    for (json& b : buttons) panel.push_back(std::move(b));
+    return at(shieldingDialog(name, {component("DialogBoxes")}, 558, 432, panel), vec2(0, kTrayPixelsY));
 }
 
-json rateDialogRoot() { return menuDialog("RateDialog", "_textRatUss", json::array({quitButton()})); }
-
-json quitDialogRoot() { return menuDialog("QuitDialog", "_text", json::array({quitButton()})); }
+json dialogsRoot() {
+    return worldLayer("Dialogs", 0, 0, kCameraSize, kDialogOrders,
+                      {menuDialog("RateDialog", "_textRatUss", {quitButton()}),
+                       menuDialog("QuitDialog", "_text", {quitButton()})});
+}
 
 /// The back key opens the rate dialog (the quit dialog once the player has rated) and closes it
 /// again; the menu's dice script quits only while the quit dialog is up.
 json backKeyRoot() {
     return node("BackKey", {component("EscapeScript", {{"isMainMenu", true},
                                                        {"BackAllowd", true},
-                                                       {"rateUsDialog", "RateDialog"},
-                                                       {"quitdialog", "QuitDialog"}})});
+                                                       {"rateUsDialog", "Dialogs/RateDialog"},
+                                                       {"quitdialog", "Dialogs/QuitDialog"}})});
 }
 
 json menuScene() {
     // The row at y -4.3 stays free for the music and sound switches; the rate dialog keeps room
     // between its question and its buttons for the rate button.
-    return {{"nodes",
-             json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), playButtonRoot(), backKeyRoot(),
-                          rateDialogRoot(), quitDialogRoot(), gameManagerRoot(), fadePanelRoot()})}};
+    return {{"nodes", json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), buttonsRoot(), backKeyRoot(),
+                                   dialogsRoot(), gameManagerRoot(), fadePanelRoot()})}};
 }
 
 // ---------------------------------------------------------------------------------------------
