@@ -1,0 +1,126 @@
+#include "game/rules/Rules.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "game/state/MatchState.h"
+
+namespace game::rules {
+namespace {
+
+using enum PawnType;
+
+bool isStepCount(int steps) { return steps >= 1 && steps <= kRaceLength; }
+
+}  // namespace
+
+PawnType nextInTurn(PawnType colour) {
+    const auto at = std::find(kTurnOrder.begin(), kTurnOrder.end(), colour);
+    return at + 1 == kTurnOrder.end() ? kTurnOrder.front() : *(at + 1);
+}
+
+PawnType previousInTurn(PawnType colour) {
+    const auto at = std::find(kTurnOrder.begin(), kTurnOrder.end(), colour);
+    return at == kTurnOrder.begin() ? kTurnOrder.back() : *(at - 1);
+}
+
+std::array<PawnType, 3> captureOrderAfter(PawnType mover) {
+    switch (mover) {
+        case Green: return {Red, Blue, Yellow};
+        case Yellow: return {Red, Blue, Green};
+        case Red: return {Yellow, Blue, Green};
+        case Blue: break;
+    }
+    return {Red, Yellow, Green};
+}
+
+std::array<PawnType, 3> cpuVictimOrderOf(PawnType mover) {
+    switch (mover) {
+        case Red: return {Green, Blue, Yellow};
+        case Green: return {Red, Blue, Yellow};
+        case Blue: return {Green, Red, Yellow};
+        case Yellow: break;
+    }
+    return {Green, Blue, Red};
+}
+
+std::size_t pawnsInPlay(std::size_t arraySize) {
+    const int wanted = AppController::NumOfCoins;
+    return wanted <= 0 ? 0 : std::min(arraySize, static_cast<std::size_t>(wanted));
+}
+
+bool diceAddUpToExit(int dieOne, int dieTwo) {
+    return static_cast<long long>(dieOne) + static_cast<long long>(dieTwo) == kExitValue;
+}
+
+IndexPlan indexPlanOf(PawnType colour) {
+    switch (colour) {
+        case Red: return {.start = 2, .lastTrackCell = 52, .homeStart = 53, .finalCell = 58};
+        case Blue: return {.start = 15, .lastTrackCell = 13, .homeStart = 59, .finalCell = 64};
+        case Yellow: return {.start = 28, .lastTrackCell = 26, .homeStart = 65, .finalCell = 70};
+        case Green: break;
+    }
+    return {.start = 41, .lastTrackCell = 39, .homeStart = 71, .finalCell = 76};
+}
+
+bool onOwnPath(const IndexPlan& plan, int cell) {
+    if (cell >= plan.homeStart && cell <= plan.finalCell) return true;
+    if (plan.start <= plan.lastTrackCell) return cell >= plan.start && cell <= plan.lastTrackCell;
+    return (cell >= plan.start && cell <= plan.trackEnd) || (cell >= 1 && cell <= plan.lastTrackCell);
+}
+
+Walk walk(const IndexPlan& plan, int from, int steps) {
+    Walk w;
+    const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
+    const bool onTrack = from >= 1 && from <= plan.trackEnd;
+    if ((!inHomeColumn && !onTrack) || !isStepCount(steps) || steps > plan.finalCell - from) return w;
+    const int to = from + steps;
+    const bool lastLap = inHomeColumn || from <= plan.lastTrackCell;
+    if (!lastLap) {
+        // The outer lap: past the track end the count starts again at 1; the steps stay on the
+        // track, and the pawn turns home on a later move.
+        for (int cell = from + 1; cell <= std::min(to, plan.trackEnd); ++cell) w.visit(cell);
+        for (int cell = 1; cell <= to - plan.trackEnd; ++cell) w.visit(cell);
+        return w;
+    }
+    if (inHomeColumn || to <= plan.lastTrackCell) {
+        for (int cell = from + 1; cell <= to; ++cell) w.visit(cell);
+        return w;
+    }
+    // Up to the last track cell, then into the home column, stopping on the final cell.
+    for (int cell = from + 1; cell <= plan.lastTrackCell; ++cell) w.visit(cell);
+    const int homeEnd = std::min(plan.homeStart - 1 + (to - plan.lastTrackCell), plan.finalCell);
+    for (int cell = plan.homeStart; cell <= homeEnd; ++cell) w.visit(cell);
+    return w;
+}
+
+Walk walkOnTrack(int from, int trackEnd, int steps) {
+    Walk w;
+    if (from < 1 || from > trackEnd || !isStepCount(steps)) return w;
+    for (int cell = from, step = 0; step < steps; ++step) {
+        cell = cell == trackEnd ? 1 : cell + 1;
+        w.visit(cell);
+    }
+    return w;
+}
+
+bool reachesBlockade(const Walk& walk, std::span<const int> blockedIndexes, int trackEnd) {
+    const auto isBlockade = [&](int cell) {
+        return cell >= 1 && cell <= trackEnd &&
+               std::find(blockedIndexes.begin(), blockedIndexes.end(), cell) != blockedIndexes.end();
+    };
+    const std::span<const int> cells = walk.cells();
+    return std::any_of(cells.begin(), cells.end(), isBlockade);
+}
+
+int cpuTarget(int from, int steps, int trackEnd) {
+    const long long target = static_cast<long long>(from) + steps;
+    const long long wrapped = target > trackEnd ? target - trackEnd : target;
+    return static_cast<int>(std::clamp<long long>(wrapped, INT_MIN, INT_MAX));
+}
+
+bool endsExactlyOn(int from, int steps, int cell) {
+    return static_cast<long long>(from) + steps == cell;
+}
+
+}  // namespace game::rules
