@@ -24,24 +24,26 @@ PawnType previousInTurn(PawnType colour) {
     return at == kTurnOrder.begin() ? kTurnOrder.back() : *(at - 1);
 }
 
+// Both tables are indexed by the mover's colour number: Green, Yellow, Red, Blue.
+constexpr std::array<std::array<PawnType, 3>, 4> kCaptureOrders = {{
+    {Red, Blue, Yellow},
+    {Red, Blue, Green},
+    {Yellow, Blue, Green},
+    {Red, Yellow, Green},
+}};
+constexpr std::array<std::array<PawnType, 3>, 4> kCpuVictimOrders = {{
+    {Red, Blue, Yellow},
+    {Green, Blue, Red},
+    {Green, Blue, Yellow},
+    {Green, Red, Yellow},
+}};
+
 std::array<PawnType, 3> captureOrderAfter(PawnType mover) {
-    switch (mover) {
-        case Green: return {Red, Blue, Yellow};
-        case Yellow: return {Red, Blue, Green};
-        case Red: return {Yellow, Blue, Green};
-        case Blue: break;
-    }
-    return {Red, Yellow, Green};
+    return kCaptureOrders[static_cast<std::size_t>(mover)];
 }
 
 std::array<PawnType, 3> cpuVictimOrderOf(PawnType mover) {
-    switch (mover) {
-        case Red: return {Green, Blue, Yellow};
-        case Green: return {Red, Blue, Yellow};
-        case Blue: return {Green, Red, Yellow};
-        case Yellow: break;
-    }
-    return {Green, Blue, Red};
+    return kCpuVictimOrders[static_cast<std::size_t>(mover)];
 }
 
 std::size_t pawnsInPlay(std::size_t arraySize) {

@@ -10,6 +10,7 @@
 #include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
 #include "game/state/MatchStats.h"
+#include "game/state/Partner.h"
 #include "game/state/Seats.h"
 #include "game/turns/GameManager.h"
 #include "platform/core/DataError.h"
@@ -31,8 +32,8 @@ struct Table {
 
     static Table of(platform::Engine& engine) {
         Table t;
-        platform::Node* vc = engine.findAny("ViewController");
-        platform::Node* gm = engine.findAny("GameManager");
+        platform::Node* vc = engine.findAny(kBoardNode);
+        platform::Node* gm = engine.findAny(kTurnManagerNode);
         ViewController* board = vc ? vc->get<ViewController>() : nullptr;
         t.manager = gm ? gm->get<GameManager>() : nullptr;
         if (!board || !t.manager) throw platform::DataError("the game scene has no ViewController or GameManager");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/BoardTest.h"
+#include "game/rules/Rules.h"
 #include "platform/components/Animator.h"
 #include "platform/components/Collider2D.h"
 #include "platform/components/SpriteRenderer.h"
@@ -102,8 +103,10 @@ TEST_F(CoinTest, WalksSplitIntoLegsAtTheWrapAndAtTheTurn) {
         CoinStatics::CurrentTurn = pawn(c.pawnName).PawnColor;
         Coin& walker = pawn(c.pawnName);
         standOn(walker, c.from);
+        const rules::Walk planned = rules::walk(walker.indexPlan(), c.from, c.steps);
         walker.Movement(c.steps);
         EXPECT_THAT(walkToTheEnd(walker), ElementsAreArray(c.cells));
+        EXPECT_THAT(planned.cells(), ElementsAreArray(c.cells)) << "the rules' walk is the pawn's walk";
         EXPECT_THAT(legMarkers(platform::Log::takeCapturedLines()), ElementsAreArray(c.legs));
         EXPECT_EQ(walker.CurrentTilePosition, c.endsOn);
         EXPECT_EQ(walker.obj.get(), &tile(c.endsOn));
