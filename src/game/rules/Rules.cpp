@@ -65,12 +65,6 @@ IndexPlan indexPlanOf(PawnType colour) {
     return {.start = 41, .lastTrackCell = 39, .homeStart = 71, .finalCell = 76};
 }
 
-bool onOwnPath(const IndexPlan& plan, int cell) {
-    if (cell >= plan.homeStart && cell <= plan.finalCell) return true;
-    if (plan.start <= plan.lastTrackCell) return cell >= plan.start && cell <= plan.lastTrackCell;
-    return (cell >= plan.start && cell <= plan.trackEnd) || (cell >= 1 && cell <= plan.lastTrackCell);
-}
-
 Walk walk(const IndexPlan& plan, int from, int steps) {
     Walk w;
     const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
@@ -106,13 +100,12 @@ Walk walkOnTrack(int from, int trackEnd, int steps) {
     return w;
 }
 
-bool reachesBlockade(const Walk& walk, std::span<const int> blockedIndexes, int trackEnd) {
-    const auto isBlockade = [&](int cell) {
-        return cell >= 1 && cell <= trackEnd &&
-               std::find(blockedIndexes.begin(), blockedIndexes.end(), cell) != blockedIndexes.end();
+bool reachesBlockade(std::span<const int> cells, std::span<const int> blockedIndexes, int trackEnd) {
+    // The table is mostly free slots: asking each blockade about the walk is the short way round.
+    const auto onTheWalk = [&](int blockade) {
+        return blockade >= 1 && blockade <= trackEnd && std::find(cells.begin(), cells.end(), blockade) != cells.end();
     };
-    const std::span<const int> cells = walk.cells();
-    return std::any_of(cells.begin(), cells.end(), isBlockade);
+    return std::any_of(blockedIndexes.begin(), blockedIndexes.end(), onTheWalk);
 }
 
 int cpuTarget(int from, int steps, int trackEnd) {

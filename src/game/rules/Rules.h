@@ -77,7 +77,11 @@ IndexPlan indexPlanOf(PawnType colour);
 
 /// Whether `cell` lies on the colour's own way round: its track cells from its start cell to its
 /// last track cell (wrapping where the start lies above the last), or its home column.
-bool onOwnPath(const IndexPlan& plan, int cell);
+constexpr bool onOwnPath(const IndexPlan& plan, int cell) {
+    if (cell >= plan.homeStart && cell <= plan.finalCell) return true;
+    if (plan.start <= plan.lastTrackCell) return cell >= plan.start && cell <= plan.lastTrackCell;
+    return (cell >= plan.start && cell <= plan.trackEnd) || (cell >= 1 && cell <= plan.lastTrackCell);
+}
 
 /// The cells a walk visits, in order; the last is where it ends. Empty: no such move.
 class Walk {
@@ -107,10 +111,10 @@ Walk walk(const IndexPlan& plan, int from, int steps);
 /// not a track cell or `steps` is out of the race's range.
 Walk walkOnTrack(int from, int trackEnd, int steps);
 
-/// Whether the walk lands on or passes a blockade of the table (slots above 0 hold a blockade's
-/// cell). Only shared-track cells count: a home column is one colour's own, and the stacks on its
-/// final cell never hold that colour's next pawn back.
-bool reachesBlockade(const Walk& walk, std::span<const int> blockedIndexes, int trackEnd);
+/// Whether a walk over these cells lands on or passes a blockade of the table (slots above 0 hold
+/// a blockade's cell). Only shared-track cells count: a home column is one colour's own, and the
+/// stacks on its final cell never hold that colour's next pawn back.
+bool reachesBlockade(std::span<const int> cells, std::span<const int> blockedIndexes, int trackEnd);
 
 /// The cell the CPU judges a move by: the track index from + steps, wrapped once at the track end
 /// (it does not follow the turn into a home column).

@@ -93,14 +93,13 @@ std::string brokenRule(const Table& t) {
     return {};
 }
 
-/// The walk of the rules that took a pawn from `from` to `to`, or an empty one when none does.
-/// Walks that stop on the final cell with steps to spare all visit the same cells.
-rules::Walk walkBetween(const Coin& pawn, int from, int to) {
-    for (int steps = 1; steps <= rules::kRaceLength; ++steps) {
-        rules::Walk walk = rules::walk(pawn.indexPlan(), from, steps);
-        if (!walk.empty() && walk.end() == to) return walk;
-    }
-    return {};
+/// The cells of the rules' walk that took a pawn from `from` to `to`; empty when none does. Every
+/// walk from a cell is the start of the longest one the rules allow from there, so one walk serves.
+std::vector<int> walkBetween(const Coin& pawn, int from, int to) {
+    const rules::Walk longest = rules::walk(pawn.indexPlan(), from, std::min(pawn.FinalPosition - from, rules::kRaceLength));
+    const std::span<const int> cells = longest.cells();
+    const auto end = std::find(cells.begin(), cells.end(), to);
+    return end == cells.end() ? std::vector<int>{} : std::vector<int>(cells.begin(), end + 1);
 }
 
 /// Counts what the per-frame view of a match shows (captures, and bonus moves granted and used),
@@ -118,15 +117,16 @@ public:
             const int now = pawn.CurrentTilePosition;
             if (lastTile_[i] > 0 && now == -1) ++r.captures;
             if (pawn.CanMove && !walking_[i]) {
+                // The table as the move found it: only the mover's own blockade, on the cell it
+                // leaves, has gone since the roll was evaluated.
                 walkFrom_[i] = lastTile_[i];
-                blockadesAtStart_[i] = lastSlots_;
+                blockadesAtStart_[i] = table_.manager->blockedIndexes;
             } else if (!pawn.CanMove && walking_[i] && broken.empty()) {
                 broken = checkWalk(pawn, walkFrom_[i], now, blockadesAtStart_[i]);
             }
             walking_[i] = pawn.CanMove;
             lastTile_[i] = now;
         }
-        lastSlots_ = table_.manager->blockedIndexes;
         const int dice[2] = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
         for (int k = 0; k < 2; ++k) {
             if (isBonus(dice[k]) && dice[k] != lastDie_[k]) ++granted_;
@@ -145,7 +145,7 @@ public:
 
 private:
     static std::string checkWalk(const Coin& pawn, int from, int to, const std::vector<int>& blockades) {
-        const rules::Walk walk = walkBetween(pawn, from, to);
+        const std::vector<int> walk = walkBetween(pawn, from, to);
         const std::string moved = describePawn(pawn) + " walked from " + std::to_string(from) + " to " + std::to_string(to);
         if (walk.empty()) return moved + ", which no walk of the rules does";
         if (rules::reachesBlockade(walk, blockades, pawn.pawnMovementShiftMovement))
@@ -164,7 +164,6 @@ private:
     std::vector<int> walkFrom_;
     std::vector<bool> walking_;
     std::vector<std::vector<int>> blockadesAtStart_ = std::vector<std::vector<int>>(table_.pawns.size());
-    std::vector<int> lastSlots_;
     int lastDie_[2] = {0, 0};
     long granted_ = 0;
 };

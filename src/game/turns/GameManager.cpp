@@ -257,11 +257,11 @@ bool GameManager::mayWalk(const Coin& pawn, int dieValue) const {
 bool GameManager::isBlockedFor(const Coin& pawn, const rules::Walk& walk) const {
     // Every cell the pawn's own walk visits counts, across the end of the track and up to the turn
     // into its home column, whichever colour it is.
-    return rules::reachesBlockade(walk, blockedIndexes, pawn.pawnMovementShiftMovement);
+    return rules::reachesBlockade(walk.cells(), blockedIndexes, pawn.pawnMovementShiftMovement);
 }
 
 bool GameManager::FindBlockage(int cIndex, int shIndex, int diceValue) const {
-    return rules::reachesBlockade(rules::walkOnTrack(cIndex, shIndex, diceValue), blockedIndexes, shIndex);
+    return rules::reachesBlockade(rules::walkOnTrack(cIndex, shIndex, diceValue).cells(), blockedIndexes, shIndex);
 }
 
 void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns) {

@@ -97,7 +97,8 @@ TEST(RulesWalk, ABlockadeHoldsUpEveryWalkThatLandsOnOrPassesIt) {
     };
     for (const BlockadeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(reachesBlockade(walk(indexPlanOf(c.colour), c.from, c.steps), c.table, kTrackLength), c.reached);
+        EXPECT_EQ(reachesBlockade(walk(indexPlanOf(c.colour), c.from, c.steps).cells(), c.table, kTrackLength),
+                  c.reached);
     }
 }
 
