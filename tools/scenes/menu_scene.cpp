@@ -144,19 +144,24 @@ json question(const std::string& labelClass) {
               vec2(0, 55));
 }
 
-json quitButton() { return tapPill("Quit", "Quit", 0, -105, {component("mainMenueBtnQuit")}); }
+json quitButton() { return tapPill("Quit", "Quit", 135, -105, {component("mainMenueBtnQuit")}); }
 
-/// A dialog over the tray, holding the dialog flag while it is open.
-json menuDialog(const std::string& name, const std::string& labelClass, json buttons) {
-    json panel = json::array({question(labelClass)});
-    for (json& b : buttons) panel.push_back(std::move(b));
-    return at(shieldingDialog(name, {component("DialogBoxes")}, 558, 432, panel), vec2(0, kTrayPixelsY));
+/// Closes its dialog (two levels up) with the dialog's "Out" animation.
+json closeButton(const std::string& label) {
+    return tapPill("Cancel", label, -135, -105, {component("QuitGame")});
+}
+
+/// A dialog over the tray, holding the dialog flag while it is open; its close button shrinks it away.
+json menuDialog(const std::string& name, const std::string& labelClass, const std::string& closeLabel) {
+    const json panel = json::array({question(labelClass), closeButton(closeLabel), quitButton()});
+    return at(shieldingDialog(name, {component("DialogBoxes"), animator("menu/dialog")}, 558, 432, panel),
+              vec2(0, kTrayPixelsY));
 }
 
 json dialogsRoot() {
-    return worldLayer("Dialogs", 0, 0, kCameraSize, kDialogOrders,
-                      {menuDialog("RateDialog", "_textRatUss", {quitButton()}),
-                       menuDialog("QuitDialog", "_text", {quitButton()})});
+    return worldLayer(
+        "Dialogs", 0, 0, kCameraSize, kDialogOrders,
+        {menuDialog("RateDialog", "_textRatUss", "Not now"), menuDialog("QuitDialog", "_text", "Cancel")});
 }
 
 /// The back key opens the rate dialog (the quit dialog once the player has rated) and closes it
@@ -171,8 +176,8 @@ json backKeyRoot() {
 json menuScene() {
     // The row at y -4.3 stays free for the music and sound switches; the rate dialog keeps room
     // between its question and its buttons for the rate button.
-    return {{"nodes", json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), buttonsRoot(), backKeyRoot(),
-                                   dialogsRoot(), gameManagerRoot(), fadePanelRoot()})}};
+    return {{"nodes", json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), buttonsRoot(),
+                                   backKeyRoot(), dialogsRoot(), gameManagerRoot(), fadePanelRoot()})}};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -190,6 +195,17 @@ json dieRollTracks(const std::string& path, double turns) {
     });
 }
 
+constexpr double kCloseSeconds = 0.2;
+
+/// A dialog's way out: it shrinks away and switches itself off, back at full size for next time.
+json dialogOutClip() {
+    return clip(kCloseSeconds, {track("", "localScale",
+                                      {key(0, uniformScale(1)), key(kCloseSeconds * 0.95, uniformScale(0.05)),
+                                       key(kCloseSeconds, uniformScale(1))},
+                                      "in"),
+                                track("", "active", {key(0, true), key(kCloseSeconds, false)})});
+}
+
 json rollClip() {
     json tracks = dieRollTracks("Dice1", 1);
     for (json& t : dieRollTracks("Dice2", -1)) tracks.push_back(std::move(t));
@@ -202,6 +218,8 @@ void generateMenuScene(SceneFiles& files) {
     files.addScene(kMenuSceneIndex, "menu", menuScene());
     files.addAnimation("menu/dice", onTrigger("new", "roll", "menu/dice-roll", true), "menu/dice-roll",
                        rollClip());
+    files.addAnimation("menu/dialog", onTrigger("Out", "out", "menu/dialog-out", true), "menu/dialog-out",
+                       dialogOutClip());
     addFadeAnimation(files);
 }
 
