@@ -141,14 +141,14 @@ json question(const std::string& labelClass) {
                                                        {"xPosition", 0},
                                                        {"ypositon", 0},
                                                        {"textColor", kTextOnLight}})}),
-              vec2(0, 55));
+              vec2(0, 110));
 }
 
-json quitButton() { return tapPill("Quit", "Quit", 135, -105, {component("mainMenueBtnQuit")}); }
+json quitButton() { return tapPill("Quit", "Quit", 135, -150, {component("mainMenueBtnQuit")}); }
 
 /// Closes its dialog (two levels up) with the dialog's "Out" animation.
 json closeButton(const std::string& label) {
-    return tapPill("Cancel", label, -135, -105, {component("QuitGame")});
+    return tapPill("Cancel", label, -135, -150, {component("QuitGame")});
 }
 
 /// A dialog over the tray, holding the dialog flag while it is open; its close button shrinks it away.
@@ -165,7 +165,8 @@ json dialogsRoot() {
 }
 
 /// The back key opens the rate dialog (the quit dialog once the player has rated) and closes it
-/// again; the menu's dice script quits only while the quit dialog is up.
+/// again; the menu's dice script quits only while the quit dialog is up. (TerminateScene would
+/// also answer the key, but it sets the camera to a fixed 9:16, which undoes multiRez's fit.)
 json backKeyRoot() {
     return node("BackKey", {component("EscapeScript", {{"isMainMenu", true},
                                                        {"BackAllowd", true},
@@ -174,8 +175,8 @@ json backKeyRoot() {
 }
 
 json menuScene() {
-    // The row at y -4.3 stays free for the music and sound switches; the rate dialog keeps room
-    // between its question and its buttons for the rate button.
+    // The row at y -4.3 stays free for the music and sound switches; the rate dialog keeps the
+    // middle of its panel (y -20 in the dialog layer) free for the rate button.
     return {{"nodes", json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), buttonsRoot(),
                                    backKeyRoot(), dialogsRoot(), gameManagerRoot(), fadePanelRoot()})}};
 }
