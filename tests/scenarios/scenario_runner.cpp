@@ -113,10 +113,10 @@ std::vector<Line> readLines(const std::filesystem::path& file) {
 
 bool startsWith(const std::string& text, const char* word) { return text.rfind(word, 0) == 0; }
 
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 bool isColumnName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-    });
+    return !name.empty() && std::all_of(name.begin(), name.end(), isNameCharacter);
 }
 
 /// Takes the `@cases` and `@case` lines off the front of the file.
@@ -161,7 +161,7 @@ std::string withCase(const std::string& text, const CaseTable& table, std::size_
             continue;
         }
         std::size_t end = i + 1;
-        while (end < text.size() && isColumnName(std::string(1, text[end]))) ++end;
+        while (end < text.size() && isNameCharacter(text[end])) ++end;
         const std::string name = text.substr(i + 1, end - i - 1);
         const auto column = std::find(table.columns.begin(), table.columns.end(), name);
         if (column == table.columns.end()) throw BadScenario(where + ": no column named '" + name + "'");
@@ -220,10 +220,9 @@ std::vector<Scenario> readScenarios(const std::filesystem::path& file) {
     std::vector<Scenario> scenarios;
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
         Scenario scenario = readSteps(file, lines, &table, row);
-        scenario.name = "case at line " + std::to_string(table.rowLines[row]);
-        for (std::size_t c = 0; c < table.columns.size(); ++c)
-            scenario.name += std::string(c == 0 ? " (" : ", ") + table.columns[c] + "=" + table.rows[row][c];
-        scenario.name += ")";
+        // Named by its line and first value: enough to find it in the table.
+        scenario.name = "case at line " + std::to_string(table.rowLines[row]) + ", " + table.columns[0] + "=" +
+                        table.rows[row][0];
         scenarios.push_back(std::move(scenario));
     }
     return scenarios;
