@@ -2,10 +2,11 @@
 // land on one of their resting spots, the Play button to the set-up screen, and the rate and quit
 // dialogs that the back key opens.
 //
-// Everything is laid out in the world, in units of the camera's 720 × 1280 view (7.2 × 12.8 units
-// around the origin), so the tap test, the dialog labels and the camera fit of multiRez all see the
-// same places. On tall screens multiRez lowers and widens the view: the background reaches past
-// the picture on every side, and the menu keeps within 5.4 units across.
+// Everything lies in the world, seen by the camera's 720 × 1280 view (7.2 × 12.8 units around the
+// origin; the buttons and dialogs in world layers of reference pixels, 100 to the unit), so the
+// tap test, the dialog labels and the camera fit of multiRez all see the same places. On tall
+// screens multiRez lowers and widens the view: the background reaches past the picture on every
+// side, and the menu keeps within 5.6 units across, what a 0.43 screen still shows.
 
 #include <string>
 
