@@ -64,7 +64,9 @@ void Settings::update() {
         setup::showSprite(node(), Off);
         return;
     }
-    platform::Log::line("abc");
+    // The debug line marks the return to `On` after a tap; written every frame it would bury
+    // every other line of the log.
+    if (setup::spriteShownBy(node()) == Off && Off) platform::Log::line("abc");
     setup::showSprite(node(), On);
 }
 

@@ -86,7 +86,8 @@ private:
     bool& flag() const override;
 };
 
-/// Looks like a switch and flips nothing: it shows `Off` for the frame of a tap, `On` otherwise.
+/// Looks like a switch and flips nothing: it shows `Off` for the frame of a tap, `On` otherwise,
+/// and logs "abc" as it turns back.
 class Settings : public platform::Behaviour {
 public:
     platform::SpriteRef On = nullptr, Off = nullptr;
