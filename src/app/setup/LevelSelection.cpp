@@ -61,6 +61,10 @@ void LevelSelection::SelectPlayers(int PlayerIndex) {
     moveRing(playerRing, playerBtn, PlayerIndex);
     setActive(dropdownDialog, true);
     setActive(dropdownBg, true);
+    // The seats first: a row hears that it is hidden or shown again, and finds its seat as it is.
+    if (PlayerIndex == kTwoPlayers) UserSelectionStatics::YellowPlayerState = PlayerState::None;
+    if (PlayerIndex == kTwoPlayers || PlayerIndex == kThreePlayers)
+        UserSelectionStatics::RedPlayerState = PlayerState::None;
     if (!pieces) return;
     const std::size_t rowsShown = PlayerIndex == kTwoPlayers ? kYellowRow : PlayerIndex == kThreePlayers ? kRedRow : 4;
     for (std::size_t i = 0; i < pieces->childCount(); ++i) {
@@ -69,9 +73,6 @@ void LevelSelection::SelectPlayers(int PlayerIndex) {
         row->setTag(shown ? kInPlayTag : kLeftOutTag);
         row->setActive(shown);
     }
-    if (PlayerIndex == kTwoPlayers) UserSelectionStatics::YellowPlayerState = PlayerState::None;
-    if (PlayerIndex == kTwoPlayers || PlayerIndex == kThreePlayers)
-        UserSelectionStatics::RedPlayerState = PlayerState::None;
 }
 
 void LevelSelection::PlayerOKBtn() {

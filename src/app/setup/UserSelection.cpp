@@ -68,11 +68,21 @@ void UserSelection::onEnable() {
     if (started_ && seatStateOf(colour()) == PlayerState::None) becomeCpuAgain();
 }
 
+void UserSelection::onDisable() {
+    // A row hidden by a smaller player count drops its person at once, so the play button never
+    // counts a person in a seat that does not play.
+    if (started_ && seatStateOf(colour()) == PlayerState::None) markCpuOption();
+}
+
 void UserSelection::becomeCpuAgain() {
-    for (std::size_t i = 0; i < newGames.size(); ++i) markOption(i, i == kCpuOption);
-    currentValue = 0;
+    markCpuOption();
     setup::avatarOf(colour()) = droid;
     becomeCpu();
+}
+
+void UserSelection::markCpuOption() {
+    for (std::size_t i = 0; i < newGames.size(); ++i) markOption(i, i == kCpuOption);
+    currentValue = 0;
 }
 
 void UserSelection::becomeCpu() {

@@ -23,6 +23,7 @@ public:
     static void describe(platform::Describer<UserSelection>& d);
     void start() override;
     void onEnable() override;
+    void onDisable() override;
     void update() override;
 
 private:
@@ -31,6 +32,7 @@ private:
     void moveMark();
     /// A row shown again after a smaller player count left its seat empty plays as CPU, marked so.
     void becomeCpuAgain();
+    void markCpuOption();
     void becomeCpu();
     void markOption(std::size_t index, bool chosen);
 
