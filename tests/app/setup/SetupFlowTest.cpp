@@ -1,7 +1,7 @@
 // The whole road a player takes with the mouse, through the drive protocol with taps and presses
 // only: menu → set-up (two players, a man against the computer, golden dice, the second board) →
 // the match played to its end → game over → home → set-up again, which starts from the first style
-// of each row. The menu is a one-button stand-in (tests/fixtures/setup); set-up and match are the
+// of each row, and home from there. The menu is a one-button stand-in (tests/fixtures/setup); set-up and match are the
 // game's own scenes.
 
 #include <filesystem>
@@ -132,6 +132,12 @@ TEST_F(SetupFlowTest, MenuSetUpMatchGameOverHomeAndSetUpAgain) {
     EXPECT_EQ(get("LevelSelection.boardID"), 0);
     EXPECT_EQ(get("LevelSelection.tokenID"), 0);
     EXPECT_EQ(get("Screen/DiceRow/Buttons/Dice0/DiceRing.active"), true);
+
+    // The set-up screen's own way home marks the menu as reached from a screen, not the splash.
+    EXPECT_EQ(get("AppController.notFromSplash"), false);
+    ok("tap Screen/Home");
+    EXPECT_EQ(get("AppController.notFromSplash"), true);
+    waitForScene(1);
 }
 
 }  // namespace
