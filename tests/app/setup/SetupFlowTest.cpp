@@ -103,6 +103,10 @@ TEST_F(SetupFlowTest, MenuSetUpMatchGameOverHomeAndSetUpAgain) {
     ok("press DropdownDialog/OK");
     ok("press Screen/DiceRow/Buttons/Dice2");
     ok("press Screen/BoardRow/Buttons/Board1");
+    ok("tap Screen/Rules/RuleSafeCells/Switch/SafeCells");
+    ok("tap Screen/PawnsRow/Buttons/Pawns3");
+    // Every choice lives in the match record, for the process only.
+    EXPECT_EQ(ok("prefs")["values"], json::object());
     ok("tap Screen/Play");
     waitForScene(3);
     EXPECT_EQ(get("UserSelection.GreenPlayerState"), "User");
