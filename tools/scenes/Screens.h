@@ -15,11 +15,13 @@ struct Screen {
 
 void generateGameScene(SceneFiles& files);
 void generateMenuScene(SceneFiles& files);
+void generateSetupScene(SceneFiles& files);
 
 /// Every screen, in no particular order: the generators name their scene indices themselves.
 inline constexpr Screen kScreens[] = {
     {"game", &generateGameScene},
     {"menu", &generateMenuScene},
+    {"setup", &generateSetupScene},
 };
 
 }  // namespace scenes
