@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
+#include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/drive/DriveSession.h"
@@ -71,7 +72,7 @@ int runSimulate(platform::Engine& engine, const Options& o) {
     // Thousands of matches log millions of lines that nobody reads.
     platform::Log::setEchoToStderr(false);
     platform::Log::setCaptureLimit(40);  // kept for the report of a violation
-    engine.setRecordRequests(false);
+    engine.recording().setRecording(false);
     return game::runSimulation(engine, o.simulate, o.seed.value_or(1), o.seats, o.json, o.checkSteps, std::cout);
 }
 

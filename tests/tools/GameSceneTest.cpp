@@ -57,7 +57,7 @@ protected:
         return *n->get<game::ViewController>();
     }
     void tapAt(platform::Vec3 world) {
-        const platform::Vec2 screen = engine_->mainCamera()->worldToScreen(world);
+        const platform::Vec2 screen = platform::mainCamera(*engine_)->worldToScreen(world);
         engine_->setInput({{{0, platform::TouchPhase::Began, screen}}});
         steps(1);
         engine_->setInput({{{0, platform::TouchPhase::Ended, screen}}});

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/shell/FadePanel.h"
 #include "game/state/MatchState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -71,7 +70,7 @@ private:
     void playRandomDie(Coin& pawn, int& die);
 
     std::vector<platform::NodeRef> pawnObjs;
-    platform::ComponentRef<FadePanel> fadePanelScript;
+    platform::NodeRef fadePanel;  // the node of the faded scene change (app/shell/FadePanel)
 };
 
 }  // namespace game

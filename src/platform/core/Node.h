@@ -92,6 +92,9 @@ public:
 
     /// Calls the method on every behaviour of this node that has it (a named message).
     void sendMessage(std::string_view method, const Arg& arg = {});
+    /// Whether a behaviour of this node has the method (of class `className`, or of any class
+    /// when it is empty).
+    bool hasMethod(std::string_view className, std::string_view method) const;
 
     NodeRef ref() const { return NodeRef(this); }
     Engine& engine() const { return engine_; }

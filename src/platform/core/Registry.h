@@ -231,9 +231,9 @@ struct ClassInfo {
     std::vector<MethodInfo> methods;
     bool hasUpdate = false;
     bool hasGui = false;
-    /// Engine components the frame walks in lists of their own; learnt from the first instance.
-    enum class Kind { Unknown, Other, Animator, Collider, Camera, Drawable };
-    mutable Kind kind = Kind::Unknown;
+    /// The roles (core/Roles.h) its instances play, learnt by the engine from the first instance:
+    /// the frame walks a list per role. 0 until learnt.
+    mutable unsigned roles = 0;
 
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;

@@ -20,6 +20,7 @@
 #include "game/turns/GameManager.h"
 #include "platform/components/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/TestEngine.h"
 
@@ -50,7 +51,7 @@ protected:
         engine_->loadScene(3);
         steps(1);
         platform::Log::takeCapturedLines();
-        engine_->takeRequests();
+        engine_->recording().takeRequests();
     }
 
     Coin& pawn(const std::string& name) { return *node("Board/" + name)->get<Coin>(); }
@@ -88,7 +89,7 @@ protected:
 
     /// A single finger touches down on the node in the next frame.
     void tap(const platform::Node& n) {
-        const platform::Vec2 at = engine_->mainCamera()->worldToScreen(n.position());
+        const platform::Vec2 at = platform::mainCamera(*engine_)->worldToScreen(n.position());
         engine_->setInput({{platform::Touch{0, platform::TouchPhase::Began, at}}});
         steps(1);
     }
@@ -96,7 +97,7 @@ protected:
     /// Sound clips started since the last call, in order.
     std::vector<std::string> soundsStarted() {
         std::vector<std::string> clips;
-        for (const auto& request : engine_->takeRequests())
+        for (const auto& request : engine_->recording().takeRequests())
             if (request.value("sound", "") == "started") clips.push_back(request.value("clip", ""));
         return clips;
     }

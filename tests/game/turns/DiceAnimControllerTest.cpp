@@ -96,7 +96,7 @@ TEST_F(DiceAnimControllerTest, ATapRollsOnlyWhenTheDiceAreReadyAndNoDialogIsOpen
 
 TEST_F(DiceAnimControllerTest, TwoFingersNeverRoll) {
     open();
-    const platform::Vec2 at = engine_->mainCamera()->worldToScreen(dice(PawnType::Red).node()->position());
+    const platform::Vec2 at = platform::mainCamera(*engine_)->worldToScreen(dice(PawnType::Red).node()->position());
     engine_->setInput(platform::InputFrame{.touches = {platform::Touch{0, platform::TouchPhase::Began, at},
                                                        platform::Touch{1, platform::TouchPhase::Began, at}}});
     step();

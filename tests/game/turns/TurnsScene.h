@@ -112,7 +112,7 @@ protected:
 
     /// Sends a single touch that begins on a node's world position in the next frame.
     void tapOn(const platform::Node& target) {
-        const platform::Vec2 screen = engine_->mainCamera()->worldToScreen(target.position());
+        const platform::Vec2 screen = platform::mainCamera(*engine_)->worldToScreen(target.position());
         engine_->setInput(platform::InputFrame{.touches = {platform::Touch{0, platform::TouchPhase::Began, screen}}});
     }
 

@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlTestSupport.h"
 #include "platform/backend/sdl/SoftwareRender.h"
+#include "platform/components/DrawPass.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Gui.h"
 
@@ -127,7 +128,7 @@ TEST(LetterboxTest, CameraKeepsItsAspectOnAnyScreen) {
         engine->loadScene(1);
         engine->step(1.0f / 60.0f);
         DrawList list;
-        engine->buildDrawList(list);
+        buildDrawList(*engine, list);
         EXPECT_FLOAT_EQ(list.viewportX, c.x);
         EXPECT_FLOAT_EQ(list.viewportY, c.y);
         EXPECT_FLOAT_EQ(list.viewportW, c.w);
