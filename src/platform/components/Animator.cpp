@@ -77,7 +77,7 @@ void Animator::checkBindings(const std::string& nodePath) const {
 void Animator::describe(Describer<Animator>& d) {
     d.field("controller", &Animator::controller);
     d.field("speed", &Animator::speed);
-    d.field("updateMode", &Animator::updateMode);
+    d.field("updateMode", static_cast<Clock Animator::*>(&Animator::clock_));
     d.method("SetTrigger", &Animator::setTrigger);
 }
 

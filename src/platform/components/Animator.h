@@ -27,15 +27,14 @@ class Animator : public Component, public Animated {
 public:
     ControllerRef controller = nullptr;
     float speed = 1;
-    /// "unscaled" plays on while the game is paused (time scale 0): dialogs, the fade, menus.
-    Clock updateMode = Clock::Scaled;
+    // The scene field "updateMode" is the clock it plays on (Animated::clock): "unscaled" plays on
+    // while the game is paused (time scale 0), as dialogs, the fade and menus do.
 
     Animator() = default;
     /// A copy (Engine::instantiate) carries the fields, not the place in a clip: it starts in the
     /// entry state and animates the nodes below itself.
     Animator(const Animator& other)
-        : Component(other), Animated(other), controller(other.controller), speed(other.speed),
-          updateMode(other.updateMode) {}
+        : Component(other), Animated(other), controller(other.controller), speed(other.speed) {}
     Animator& operator=(const Animator&) = delete;
 
     static void describe(Describer<Animator>& d);
@@ -50,7 +49,6 @@ public:
     void advance(float delta) override;
     /// Seconds of its clock until the next event or state change, or a large number.
     double timeToNextEvent() const override;
-    Clock clock() const override { return updateMode; }
     /// Each clip event's method must exist on a behaviour of the node: checked when the scene is read.
     void checkBindings(const std::string& nodePath) const override;
     const std::string& stateName() const;

@@ -23,28 +23,32 @@ void walk(Node* n, F&& f) {
     for (std::size_t i = 0; i < n->childCount(); ++i) walk(n->child(i), f);
 }
 
-// The roles a component plays, learnt once per class from its first instance (a class's roles
-// never change): the engine keeps a list per role.
-enum RoleBit : unsigned { kLearnt = 1, kAnimated = 2, kDrawable = 4, kTapArea = 8, kViewpoint = 16 };
+/// The roles one component plays (core/Roles.h); null for a role it does not play.
+struct PlayedRoles {
+    Animated* animated;
+    Drawable* drawable;
+    TapArea* tapArea;
+    Viewpoint* viewpoint;
+};
 
-unsigned rolesOf(Component& c) {
-    auto learn = [&c] {
-        unsigned roles = kLearnt;
-        if (dynamic_cast<Animated*>(&c)) roles |= kAnimated;
-        if (dynamic_cast<Drawable*>(&c)) roles |= kDrawable;
-        if (dynamic_cast<TapArea*>(&c)) roles |= kTapArea;
-        if (dynamic_cast<Viewpoint*>(&c)) roles |= kViewpoint;
-        return roles;
-    };
-    const ClassInfo* info = c.classInfoOrNull();
-    if (!info) return learn();
-    if (!info->roles) info->roles = learn();
-    return info->roles;
+template <class R>
+R* cast(R* (*roleCast)(Component*), Component& c) {
+    return roleCast ? roleCast(&c) : nullptr;
+}
+
+PlayedRoles rolesOf(Component& c) {
+    if (const ClassInfo* info = c.classInfoOrNull()) {
+        const ClassInfo::Roles& r = info->roles;
+        return {cast(r.animated, c), cast(r.drawable, c), cast(r.tapArea, c), cast(r.viewpoint, c)};
+    }
+    // Made outside the registry: its class is not known here, so its bases are searched.
+    return {dynamic_cast<Animated*>(&c), dynamic_cast<Drawable*>(&c), dynamic_cast<TapArea*>(&c),
+            dynamic_cast<Viewpoint*>(&c)};
 }
 
 template <class R>
-void listAs(std::vector<Role<R>>& list, Component* c) {
-    list.push_back({c, dynamic_cast<R*>(c)});
+void listAs(std::vector<Role<R>>& list, Component* c, R* role) {
+    if (role) list.push_back({c, role});
 }
 
 /// Marks a stretch in which behaviours are called (a frame, a scene's creation or end), putting
@@ -257,7 +261,7 @@ Node* Engine::resolvePath(std::string_view path) const { return resolveNodePath(
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::noteIfAnimator(Component& c) {
-    if (rolesOf(c) & kAnimated) ++animatorSwitches_;
+    if (rolesOf(c).animated) ++animatorSwitches_;
 }
 
 void Engine::componentActivated(Component* c) {
@@ -299,12 +303,12 @@ void Engine::refreshLists() {
                 Component* comp = c.get();
                 if (comp->info_ && comp->info_->hasUpdate) updaters_.push_back(comp);
                 if (comp->info_ && comp->info_->hasGui) guis_.push_back(comp);
-                const unsigned roles = rolesOf(*comp);
-                if (roles & kAnimated) listAs(animators_, comp);
-                if (roles & kTapArea) listAs(tapAreas_, comp);
-                if (roles & kViewpoint) listAs(viewpoints_, comp);
-                if (roles & kDrawable) listAs(drawables_, comp);
-                if (comp->info_ && comp->info_->create && !(roles & kDrawable)) pausables_.push_back(comp);
+                const PlayedRoles roles = rolesOf(*comp);
+                listAs(animators_, comp, roles.animated);
+                listAs(tapAreas_, comp, roles.tapArea);
+                listAs(viewpoints_, comp, roles.viewpoint);
+                listAs(drawables_, comp, roles.drawable);
+                if (comp->info_ && comp->info_->create && !roles.drawable) pausables_.push_back(comp);
             }
         });
 }
@@ -433,22 +437,19 @@ void Engine::runPosted() {
 }
 
 double Engine::timeToNextEvent() const {
-    // Scaled seconds last as long as 1 / timeScale unscaled ones, and forever at time scale 0.
-    const bool scaledMoves = timeScale_ > 0;
-    double next = scheduler_.timeToNextDue(Clock::Unscaled);
-    if (scaledMoves) next = std::min(next, scheduler_.timeToNextDue(Clock::Scaled) / timeScale_);
+    const Scheduler::Due due = scheduler_.timeToNextDue();
+    double scaled = due.scaled, unscaled = due.unscaled;
     auto* self = const_cast<Engine*>(this);
     self->refreshLists();
     self->listLiveAnimators();
     for (std::size_t i : liveAnimators_) {
         const Role<Animated>& a = animators_[i];
         if (!isLive(a.component)) continue;
-        if (a.role->clock() == Clock::Unscaled)
-            next = std::min(next, a.role->timeToNextEvent());
-        else if (scaledMoves)
-            next = std::min(next, a.role->timeToNextEvent() / timeScale_);
+        double& next = a.role->clock() == Clock::Unscaled ? unscaled : scaled;
+        next = std::min(next, a.role->timeToNextEvent());
     }
-    return next;
+    // Scaled seconds last 1 / timeScale unscaled ones, and forever at time scale 0.
+    return timeScale_ > 0 ? std::min(unscaled, scaled / timeScale_) : unscaled;
 }
 
 // ---------------------------------------------------------------- queries and services

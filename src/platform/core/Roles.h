@@ -33,7 +33,12 @@ public:
     virtual void advance(float delta) = 0;
     /// Seconds of its own clock until its next event or state change, or a large number.
     virtual double timeToNextEvent() const = 0;
-    virtual Clock clock() const = 0;
+    /// Asked of every live animator in every frame, so it is a plain read.
+    Clock clock() const { return clock_; }
+    void setClock(Clock clock) { clock_ = clock; }
+
+protected:
+    Clock clock_ = Clock::Scaled;
 };
 
 /// Something the draw pass shows.

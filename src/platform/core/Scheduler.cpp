@@ -128,14 +128,17 @@ void Scheduler::resumeDueRoutines() {
     for (auto it = finished.rbegin(); it != finished.rend(); ++it) routines_.erase(routines_.begin() + static_cast<long>(*it));
 }
 
-double Scheduler::timeToNextDue(Clock clock) const {
-    const double at = now(clock);
-    double next = std::numeric_limits<double>::max();
-    for (const auto& c : calls_)
-        if (c.clock == clock) next = std::min(next, c.due - at);
-    for (const auto& r : routines_)
-        if (r.clock == clock) next = std::min(next, r.resumeAt - at);
-    return std::max(0.0, next);
+Scheduler::Due Scheduler::timeToNextDue() const {
+    double next[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (const auto& c : calls_) {
+        const std::size_t i = index(c.clock);
+        next[i] = std::min(next[i], c.due - now_[i]);
+    }
+    for (const auto& r : routines_) {
+        const std::size_t i = index(r.clock);
+        next[i] = std::min(next[i], r.resumeAt - now_[i]);
+    }
+    return {std::max(0.0, next[0]), std::max(0.0, next[1])};
 }
 
 }  // namespace platform

@@ -42,9 +42,12 @@ public:
     /// this runs wait at least until the next frame. Entries of nodes destroyed in this frame are
     /// skipped.
     void runDue();
-    /// Seconds of `clock` until its next entry is due (0 for a routine waiting for the next
-    /// frame); a large number when nothing on that clock is pending.
-    double timeToNextDue(Clock clock) const;
+    /// Seconds of each clock until its next entry is due (0 for a routine waiting for the next
+    /// frame); a large number for a clock with nothing pending.
+    struct Due {
+        double scaled, unscaled;
+    };
+    Due timeToNextDue() const;
     /// The scaled clock.
     double now() const { return now_[0]; }
     double now(Clock clock) const { return now_[index(clock)]; }
