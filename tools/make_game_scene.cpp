@@ -466,7 +466,8 @@ json fadePanelRoot() {
         "Cover",
         {component("UiImage",
                    {{"sprite", nullptr}, {"color", json::array({0, 0, 0, 0})}, {"size", vec2(720, 1280)}}),
-         animator("fade")});
+         // The fade plays on while a match is paused, so leaving a paused match still fades.
+         component("Animator", {{"controller", "fade"}, {"updateMode", "unscaled"}})});
     return node("FadePanel",
                 {component("Canvas", {{"screenSpace", true}, {"order", 10}}), component("FadePanel")},
                 {cover});
