@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
-#include "platform/core/Json.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"

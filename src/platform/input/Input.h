@@ -11,15 +11,15 @@ namespace platform {
 class Input {
 public:
     /// Touches of the current frame.
-    static const std::vector<Touch>& touches() { return frame_()->touches; }
+    static const std::vector<Touch>& touches() { return frame().touches; }
     static int touchCount() { return static_cast<int>(touches().size()); }
     static const Touch& touch(int index) { return touches()[static_cast<std::size_t>(index)]; }
     /// The back key (Escape, Android back) went down / up in this frame.
-    static bool backKeyDown() { return frame_()->backDown; }
-    static bool backKeyUp() { return frame_()->backUp; }
+    static bool backKeyDown() { return frame().backDown; }
+    static bool backKeyUp() { return frame().backUp; }
 
 private:
-    static const InputFrame* frame_() { return detail::runningInput; }
+    static const InputFrame& frame() { return *detail::runningInput; }
 };
 
 }  // namespace platform
