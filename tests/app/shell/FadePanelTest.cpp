@@ -13,7 +13,7 @@ class FadePanelTest : public TurnsScene {};
 TEST_F(FadePanelTest, TheTurnManagerFadesOutAndTheNextSceneFollowsASecondLater) {
     open();
     manager().LoadScene(1);
-    EXPECT_EQ(node("FadePanel/Cover").get<platform::Animator>()->stateName(), "fadeIn");
+    EXPECT_EQ(node("FadePanel/Cover")->get<platform::Animator>()->stateName(), "fadeIn");
     runFor(0.95f);
     EXPECT_EQ(engine_->currentSceneIndex(), 3);
     runFor(0.1f);
@@ -27,7 +27,7 @@ TEST_F(FadePanelTest, AFadedLoadFromAPausedMatchStillArrives) {
     engine_->setTimeScale(0);
     manager().LoadScene(1);
     runFor(0.5f);
-    EXPECT_GT(node("FadePanel/Cover").get<platform::Animator>()->stateTime(), 0) << "the cover fades in";
+    EXPECT_GT(node("FadePanel/Cover")->get<platform::Animator>()->stateTime(), 0) << "the cover fades in";
     runFor(0.55f);
     EXPECT_EQ(engine_->currentSceneIndex(), 1);
 }

@@ -5,8 +5,9 @@
 namespace platform::sdl {
 
 /// The window's services: links open through SDL_OpenURL (never a shell), quit ends the window
-/// loop. Notifications and ads have no desktop implementation yet: they go to the headless
-/// services given, which record them.
+/// loop (a quit asked of the services before the window opened ends it too). Notifications and
+/// ads have no desktop implementation yet: they go to the services the engine had before, which
+/// record them.
 class SdlServices : public Services, SystemShell {
 public:
     explicit SdlServices(Services& elsewhere) : elsewhere_(elsewhere) {}
@@ -17,7 +18,7 @@ public:
 
     void openUrl(const std::string& url) override;
     void quit() override { quitRequested_ = true; }
-    bool quitRequested() const override { return quitRequested_; }
+    bool quitRequested() const override { return quitRequested_ || elsewhere_.system().quitRequested(); }
 
 private:
     Services& elsewhere_;
