@@ -15,6 +15,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
+#include "platform/services/Services.h"
 #include "platform/core/InputFrame.h"
 #include "platform/core/Roles.h"
 
@@ -36,7 +37,7 @@ struct AsyncLoad {
 
 /// The running engine: loaded scenes, the frame, time, input and the services behaviours use.
 /// Behaviours reach it through Engine::current() or the static facades (Time, Input, Screen, ...).
-class Engine {
+class Engine : public MainThreadDispatcher {
 public:
     struct Options {
         std::vector<std::filesystem::path> assetRoots;
@@ -139,7 +140,7 @@ public:
     RecordingServices& recording() { return *recorded_; }
     /// Work handed over from other threads (the main-thread dispatcher); runs on the main thread
     /// in the next frame.
-    void post(std::function<void()> work);
+    void post(std::function<void()> work) override;
     /// The drawables of the current lists, in scene order; the draw pass (components/) reads them.
     const std::vector<Role<Drawable>>& drawables();
     /// Runs onGui of every active behaviour that has it (when a frame is drawn).

@@ -14,7 +14,9 @@ public:
     RecordedAd(RecordingServices& owner, std::string kind, std::string unitId)
         : owner_(owner), kind_(std::move(kind)), unitId_(std::move(unitId)) {}
     void setEvents(RewardedAdEvents events) override { events_ = std::move(events); }
-    void load() override { owner_.record({{"ad", kind_}, {"unit", unitId_}, {"request", "load"}}); }
+    void load(const AdRequest& request) override {
+        owner_.record({{"ad", kind_}, {"unit", unitId_}, {"request", "load"}, {"extras", request.extras}});
+    }
     bool isLoaded() const override { return false; }
     void show() override { owner_.record({{"ad", kind_}, {"unit", unitId_}, {"request", "show"}}); }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace platform {
@@ -40,8 +41,21 @@ public:
     virtual void schedule(const LocalNotification& notification) = 0;
 };
 
-/// What a rewarded ad reports. Reports come from the SDK's own thread; a listener hands them to the
-/// engine's main-thread dispatcher (`Engine::post`) to touch the game.
+/// Runs work handed over from another thread on the main thread, in the next frame update (the
+/// engine is one: `Engine::post`).
+class MainThreadDispatcher {
+public:
+    virtual ~MainThreadDispatcher() = default;
+    virtual void post(std::function<void()> work) = 0;
+};
+
+/// What an ad load asks for: the extras the ad network reads (as "npa" for consent).
+struct AdRequest {
+    std::map<std::string, std::string> extras;
+};
+
+/// What a rewarded ad reports. Reports come from the SDK's own thread; a listener hands them to a
+/// MainThreadDispatcher to touch the game.
 struct RewardedAdEvents {
     std::function<void()> loaded;
     std::function<void(const std::string& why)> failedToLoad;
@@ -56,7 +70,7 @@ class RewardedAd {
 public:
     virtual ~RewardedAd() = default;
     virtual void setEvents(RewardedAdEvents events) = 0;
-    virtual void load() = 0;
+    virtual void load(const AdRequest& request) = 0;
     virtual bool isLoaded() const = 0;
     virtual void show() = 0;
 };

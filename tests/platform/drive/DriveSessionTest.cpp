@@ -165,7 +165,7 @@ TEST_F(DriveSessionTest, RequestsListWhatWasAskedOfThePlatformInOrder) {
     ads.initialize([&initialised] { initialised = true; });
     RewardedAd& video = ads.rewardedVideo("unit-1");
     EXPECT_EQ(&video, &ads.rewardedVideo("unit-1")) << "one object per unit identifier";
-    video.load();
+    video.load({{{"npa", "1"}}});
     EXPECT_FALSE(video.isLoaded()) << "the recording stand-in never fills";
     ads.rewardedInterstitial("unit-2").show();
     Application::quit();
@@ -177,7 +177,7 @@ TEST_F(DriveSessionTest, RequestsListWhatWasAskedOfThePlatformInOrder) {
         {"notification": {"title": "Your pawns miss you", "message": "A match is waiting", "delay": 600.0,
                           "icon": "icon_small", "tint": [1.0, 0.5, 0.0, 1.0]}},
         {"ads": "initialize"},
-        {"ad": "rewardedVideo", "unit": "unit-1", "request": "load"},
+        {"ad": "rewardedVideo", "unit": "unit-1", "request": "load", "extras": {"npa": "1"}},
         {"ad": "rewardedInterstitial", "unit": "unit-2", "request": "show"},
         {"quit": true}
     ])"));
