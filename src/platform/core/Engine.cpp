@@ -172,26 +172,20 @@ std::vector<Node*> Engine::roots() const {
 }
 
 Node* Engine::createNode(std::string name, Node* parent) {
-    auto node = std::make_unique<Node>(*this, std::move(name));
+    return adopt(std::make_unique<Node>(*this, std::move(name)), parent);
+}
+
+Node* Engine::instantiate(const Node& original, Node* parent) {
+    return adopt(SceneLoader::copyTree(original, *this), parent);
+}
+
+Node* Engine::adopt(std::unique_ptr<Node> node, Node* parent) {
     Node* raw = node.get();
     Scene* scene = parent ? parent->scene_ : (current_ ? current_.get() : kept_.get());
     raw->setSceneRecursive(scene);
     raw->parent_ = parent;
     if (parent && parent->destroyPending_) raw->markDestroyPending();
     (parent ? parent->children_ : scene->roots_).push_back(std::move(node));
-    markStructureChanged();
-    raw->propagateActive(parent ? parent->activeInHierarchy() : true);
-    return raw;
-}
-
-Node* Engine::instantiate(const Node& original, Node* parent) {
-    auto copy = SceneLoader::copyTree(original, *this);
-    Node* raw = copy.get();
-    Scene* scene = parent ? parent->scene_ : (current_ ? current_.get() : kept_.get());
-    raw->setSceneRecursive(scene);
-    raw->parent_ = parent;
-    if (parent && parent->destroyPending_) raw->markDestroyPending();
-    (parent ? parent->children_ : scene->roots_).push_back(std::move(copy));
     markStructureChanged();
     raw->propagateActive(parent ? parent->activeInHierarchy() : true);
     return raw;

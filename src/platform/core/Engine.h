@@ -173,6 +173,9 @@ private:
     void performPendingLoad();
     void replaceCurrentScene(int index);
     void destroyNow(Node* node);
+    /// Puts a new node (made or copied) under `parent`, or as a root of the current scene, and
+    /// switches it on when its parent is active.
+    Node* adopt(std::unique_ptr<Node> node, Node* parent);
 
     static inline Engine* running_ = nullptr;
     static inline TapRouter* tapRouter_ = nullptr;
