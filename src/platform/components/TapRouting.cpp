@@ -12,12 +12,6 @@
 namespace platform {
 namespace {
 
-template <class F>
-void walk(Node* n, F&& f) {
-    f(n);
-    for (std::size_t i = 0; i < n->childCount(); ++i) walk(n->child(i), f);
-}
-
 /// Whether a screen point is inside a button's rectangle, where the button is drawn.
 bool buttonContains(const UiButton& b, Vec2 screen, const Engine& e, const Camera* cam) {
     const Node& node = *b.node();
@@ -45,7 +39,7 @@ void pressTopButton(Engine& engine, Vec2 endedAt, Vec2 beganAt) {
     int topLayer = -1;
     const Camera* cam = mainCamera(engine);
     for (Node* r : engine.roots())
-        walk(r, [&](Node* n) {
+        forEachInSubtree(r, [&](Node* n) {
             if (!n->activeInHierarchy()) return;
             auto* b = n->get<UiButton>();
             if (!b || !b->enabled()) return;

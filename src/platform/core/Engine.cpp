@@ -16,13 +16,6 @@
 namespace platform {
 namespace {
 
-
-template <class F>
-void walk(Node* n, F&& f) {
-    f(n);
-    for (std::size_t i = 0; i < n->childCount(); ++i) walk(n->child(i), f);
-}
-
 /// The roles one component plays (core/Roles.h); null for a role it does not play.
 struct PlayedRoles {
     Animated* animated;
@@ -202,12 +195,12 @@ void Engine::destroy(Node* node, float delay) {
 void Engine::destroyNow(Node* node) {
     node->destroyPending_ = true;
     node->propagateActive(false);
-    walk(node, [](Node* n) {
+    forEachInSubtree(node, [](Node* n) {
         for (const auto& c : n->components_)
             if (c->awoken_) c->onDestroy();
     });
     // Only now: an onDestroy may still have started a delayed call on another behaviour of the subtree.
-    walk(node, [this](Node* n) {
+    forEachInSubtree(node, [this](Node* n) {
         for (const auto& c : n->components_) {
             scheduler_.forget(c.get());
             std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
@@ -289,7 +282,7 @@ void Engine::refreshLists() {
     drawables_.clear();
     for (auto& [_, nodes] : byName_) nodes.clear();
     for (Node* r : roots())
-        walk(r, [this](Node* n) {
+        forEachInSubtree(r, [this](Node* n) {
             // Entries are never erased (names stay as keys), so a node's entry stays valid.
             if (!n->nameIndexEntry_) n->nameIndexEntry_ = &byName_.try_emplace(n->name()).first->second;
             n->nameIndexEntry_->push_back(n);

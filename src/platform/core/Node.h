@@ -139,4 +139,11 @@ private:
 /// nothing matches or the path is malformed. Scene data and Engine::resolvePath both use it.
 Node* resolveNodePath(const std::vector<Node*>& roots, std::string_view path);
 
+/// Calls `f` on `node` and every node below it, depth-first, parents before children.
+template <class F>
+void forEachInSubtree(Node* node, F&& f) {
+    f(node);
+    for (std::size_t i = 0; i < node->childCount(); ++i) forEachInSubtree(node->child(i), f);
+}
+
 }  // namespace platform
