@@ -64,8 +64,8 @@ Engine::Engine(Options options)
     : options_(std::move(options)),
       assets_(std::make_unique<Assets>(options_.assetRoots)),
       prefs_(std::make_unique<PrefStore>(options_.prefsDir)),
-      nullAudio_(std::make_unique<SilentAudio>()),
-      audio_(nullAudio_.get()),
+      silentAudio_(std::make_unique<SilentAudio>()),
+      audio_(silentAudio_.get()),
       recorded_(std::make_unique<RecordingServices>()),
       services_(recorded_.get()),
       kept_(std::make_unique<Scene>(-1, "kept")),
@@ -373,8 +373,8 @@ bool Engine::isLive(const Component* c) {
 // Both walk a copy of their list (in a buffer kept between frames, so a frame allocates nothing):
 // behaviours may add or destroy nodes, or ask the collider query, in the middle of the walk.
 void Engine::runUpdates() {
-    walkBuffer_.assign(updaters_.begin(), updaters_.end());
-    for (Component* c : walkBuffer_)
+    updaterWalk_.assign(updaters_.begin(), updaters_.end());
+    for (Component* c : updaterWalk_)
         if (c->started_ && isLive(c)) c->update();
 }
 
@@ -393,9 +393,9 @@ void Engine::advanceOne(const Role<Animated>& a) const {
 void Engine::advanceAnimators() {
     listLiveAnimators();
     animatorWalk_.assign(animators_.begin(), animators_.end());
-    liveWalk_.assign(liveAnimators_.begin(), liveAnimators_.end());
+    liveAnimatorWalk_.assign(liveAnimators_.begin(), liveAnimators_.end());
     const std::uint64_t switches = animatorSwitches_;
-    for (std::size_t i : liveWalk_) {
+    for (std::size_t i : liveAnimatorWalk_) {
         if (isLive(animatorWalk_[i].component)) advanceOne(animatorWalk_[i]);
         // An event has switched an animator on or off: the later ones are asked one by one, so
         // one switched on further down the list still moves in this frame.

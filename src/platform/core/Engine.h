@@ -183,7 +183,7 @@ private:
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<SceneLoader> loader_;
-    std::unique_ptr<AudioOut> nullAudio_;
+    std::unique_ptr<AudioOut> silentAudio_;
     AudioOut* audio_ = nullptr;
     std::unique_ptr<RecordingServices> recorded_;
     Services* services_ = nullptr;
@@ -210,17 +210,20 @@ private:
     /// Every node of a name, in depth-first order; rebuilt with the lists (names stay as keys).
     std::unordered_map<std::string, std::vector<Node*>, NameHash, std::equal_to<>> byName_;
     std::vector<Component*> updaters_, guis_, pausables_;
-    std::vector<Role<Animated>> animators_, animatorWalk_;
+    std::vector<Role<Animated>> animators_;
     std::vector<Role<TapArea>> tapAreas_;
     std::vector<Role<Viewpoint>> viewpoints_;
     std::vector<Role<Drawable>> drawables_;
     std::vector<Component*> startQueue_;
-    std::vector<Component*> walkBuffer_;
+    // Copies of the lists the frame walks, kept between frames so that a frame allocates nothing:
+    // behaviours may add or destroy nodes, or ask the collider query, in the middle of a walk.
+    std::vector<Component*> updaterWalk_;
+    std::vector<Role<Animated>> animatorWalk_;
     // Most animators of the game scene sit on switched-off nodes (a pawn's blink, the dice of the
     // seats not in turn). The frame's animation pass and the fast clock's search visit only those
     // that were live when last listed: positions in animators_, listed again once an animator has
     // been switched on or off (or the lists rebuilt) since.
-    std::vector<std::size_t> liveAnimators_, liveWalk_;
+    std::vector<std::size_t> liveAnimators_, liveAnimatorWalk_;
     std::uint64_t animatorSwitches_ = 1;   // animators switched on or off, and list rebuilds, so far
     std::uint64_t liveListedAt_ = 0;       // the count when liveAnimators_ was made
     std::vector<NodeRef> destroyQueue_;
