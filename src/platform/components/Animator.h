@@ -25,6 +25,9 @@ struct EnumTraits<Clock> {
 /// Switching it off freezes the animation where it is; switching it on goes on from there.
 class Animator : public Component, public Animated {
 public:
+    /// How much faster than the clock the clips play; a scene or `set` beyond 0..kMaxSpeed is refused.
+    static constexpr float kMaxSpeed = 100.0f;
+
     ControllerRef controller = nullptr;
     float speed = 1;
     // The scene field "updateMode" is the clock it plays on (Animated::clock): "unscaled" plays on
