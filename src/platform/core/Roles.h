@@ -4,14 +4,13 @@
 
 namespace platform {
 
-class Engine;
-struct DrawContext;  // render/DrawList.h: the draw pass hands one to each drawable
-
 // What the frame asks of the components it drives. The core knows components only through these:
 // the classes themselves (components/) implement them, and the engine lists every component by
 // the roles it plays when it rebuilds its lists.
 
 class Component;
+class Engine;
+struct DrawContext;  // render/DrawList.h: the draw pass hands one to each drawable
 
 /// A component together with the role it plays, found once when the engine lists it.
 template <class R>
