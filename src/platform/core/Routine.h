@@ -52,27 +52,21 @@ private:
     Handle handle_{};
 };
 
+/// Waits the given seconds of one clock.
+template <Clock clock>
+struct WaitOn {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().waitSeconds = seconds;
+        h.promise().waitClock = clock;
+    }
+    void await_resume() const noexcept {}
+};
 /// Waits the given seconds of scaled time (a time scale of 0 holds the routine).
-struct WaitSeconds {
-    float seconds;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().waitSeconds = seconds;
-        h.promise().waitClock = Clock::Scaled;
-    }
-    void await_resume() const noexcept {}
-};
-
+using WaitSeconds = WaitOn<Clock::Scaled>;
 /// Waits the given seconds of unscaled time (runs on at time scale 0).
-struct WaitSecondsRealtime {
-    float seconds;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().waitSeconds = seconds;
-        h.promise().waitClock = Clock::Unscaled;
-    }
-    void await_resume() const noexcept {}
-};
+using WaitSecondsRealtime = WaitOn<Clock::Unscaled>;
 
 /// Waits until the next frame.
 struct NextFrame {

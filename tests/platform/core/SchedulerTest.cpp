@@ -49,7 +49,7 @@ public:
         if (delay >= 0 && repeat > 0) invokeRepeating("Tick", delay, repeat);
         if (delay >= 0 && repeat <= 0 && !realtime) invoke("Tick", delay);
         if (delay >= 0 && repeat <= 0 && realtime) invokeRealtime("Tick", delay);
-        if (wait >= 0) startRoutine(realtime ? waitRealtimeThenStep(wait) : waitThenStep(wait));
+        if (wait >= 0) startRoutine(waitThenStep(wait, realtime));
     }
     void update() override {
         if (std::exchange(frameRoutineInUpdate, false)) startRoutine(oneFrame());
@@ -57,16 +57,12 @@ public:
     void Tick() { note("Tick" + frameTag()); }
 
 private:
-    Routine waitThenStep(float seconds) {
+    Routine waitThenStep(float seconds, bool onUnscaledTime) {
         RoutineWitness witness;
-        co_await WaitSeconds{seconds};
-        note("waited" + frameTag());
-        co_await NextFrame{};
-        note("stepped" + frameTag());
-    }
-    Routine waitRealtimeThenStep(float seconds) {
-        RoutineWitness witness;
-        co_await WaitSecondsRealtime{seconds};
+        if (onUnscaledTime)
+            co_await WaitSecondsRealtime{seconds};
+        else
+            co_await WaitSeconds{seconds};
         note("waited" + frameTag());
         co_await NextFrame{};
         note("stepped" + frameTag());
