@@ -366,7 +366,7 @@ json pauseDialog() {
         tapPill("Restart", "Restart", 0, -40, {component("Restart", {{"level", kGameSceneIndex}})}),
         tapPill("Home", "Home", 0, -150, {component("Restart", {{"level", kMenuSceneIndex}})}),
     });
-    return shieldingDialog("PauseDialog", {component("DialogBoxes")}, 520, 560, panel);
+    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 560, panel);
 }
 
 json gameOverDialogue() {
@@ -384,7 +384,7 @@ json gameOverDialogue() {
     panel.push_back(tapPill("Home", "Home", -136, -262, {component("Restart", {{"level", kMenuSceneIndex}})}));
     panel.push_back(tapPill("Restart", "Restart", 136, -262, {component("Restart", {{"level", kGameSceneIndex}})}));
     return shieldingDialog("GameOverDialogue",
-                           {component("DialogBoxes"),
+                           {component("DialogBoxes"), dialogPopIn(),
                             component("gameOverScript", {{"rateDialogue", "Canvas/RateDialogue"}}),
                             component("MatchResult", {{"places", places}})},
                            600, 720, panel);
@@ -582,6 +582,7 @@ void generateGameScene(SceneFiles& files) {
     files.addAnimation("dice/glow", playing("pulse", "dice/glow", true), "dice/glow", glowClip());
     files.addAnimation("dice/ring", playing("spin", "dice/ring", true), "dice/ring", ringClip());
     files.addAnimation("fx/firework", playing("burst", "fx/firework", false), "fx/firework", fireworkClip());
+    addDialogPopAnimation(files);
     addFadeAnimation(files);
     for (const Seat& s : kSeats)
         for (const char* style : kDiceStyles) {

@@ -152,11 +152,13 @@ json closeButton(const std::string& label) {
     return tapPill("Cancel", label, -135, -150, {component("QuitGame")});
 }
 
-/// A dialog over the tray, holding the dialog flag while it is open; its close button shrinks it away.
+/// A dialog over the tray, holding the dialog flag while it is open: it pops in like every dialog
+/// each time it opens, and its close button shrinks it away.
 json menuDialog(const std::string& name, const std::string& labelClass, const std::string& closeLabel) {
     const json panel = json::array({question(labelClass), closeButton(closeLabel), quitButton()});
-    return at(shieldingDialog(name, {component("DialogBoxes"), animator("menu/dialog")}, 558, 432, panel),
-              vec2(0, kTrayPixelsY));
+    const json popInAndOut =
+        component("Animator", {{"controller", "menu/dialog"}, {"updateMode", "unscaled"}, {"rewindOnEnable", true}});
+    return at(shieldingDialog(name, {component("DialogBoxes"), popInAndOut}, 558, 432, panel), vec2(0, kTrayPixelsY));
 }
 
 json dialogsRoot() {
@@ -199,7 +201,8 @@ json dieRollTracks(const std::string& path, double turns) {
 
 constexpr double kCloseSeconds = 0.2;
 
-/// A dialog's way out: it shrinks away and switches itself off, back at full size for next time.
+/// A dialog's way out: it shrinks away and switches itself off, back at full size for next time
+/// (opening again rewinds its animator to the pop-in).
 json dialogOutClip() {
     return clip(kCloseSeconds, {track("", "localScale",
                                       {key(0, uniformScale(1)), key(kCloseSeconds * 0.95, uniformScale(0.05)),
@@ -220,8 +223,11 @@ void generateMenuScene(SceneFiles& files) {
     files.addScene(kMenuSceneIndex, "menu", menuScene());
     files.addAnimation("menu/dice", onTrigger("new", "roll", "menu/dice-roll", true), "menu/dice-roll",
                        rollClip());
-    files.addAnimation("menu/dialog", onTrigger("Out", "out", "menu/dialog-out", true), "menu/dialog-out",
-                       dialogOutClip());
+    addDialogPopAnimation(files);
+    const json popInAndOut{{"entry", "pop"},
+                           {"states", {{"pop", {{"clip", "ui/dialog-pop"}}}, {"out", {{"clip", "menu/dialog-out"}}}}},
+                           {"triggers", {{"Out", "out"}}}};
+    files.addAnimation("menu/dialog", popInAndOut, "menu/dialog-out", dialogOutClip());
     addFadeAnimation(files);
 }
 
