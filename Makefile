@@ -1,7 +1,8 @@
 # The two set-up commands:
 #   make play   installs what is missing, builds the game and starts it (make play ARGS="--scene 3")
 #   make test   installs what is missing, builds everything and runs every test
-# Extras: make bench (runs the benchmarks), make clean, make format.
+# Extras: make bench (runs the benchmarks), make soak (the long runs make test leaves out),
+# make clean, make format.
 SHELL := /bin/bash
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -9,7 +10,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 TEST_PRESET := $(if $(filter true,$(CI)),ci,release)
 GAME := build/release/dicetable
 
-.PHONY: play test bench clean format deps
+.PHONY: play test soak bench clean format deps
 
 play: deps build/release/.configured
 	cmake --build --preset release
@@ -26,6 +27,10 @@ play: deps build/release/.configured
 test: deps build/$(TEST_PRESET)/.configured
 	cmake --build --preset $(TEST_PRESET)
 	ctest --preset $(TEST_PRESET) -j$(JOBS)
+
+soak: deps build/release/.configured
+	cmake --build --preset release
+	ctest --preset soak
 
 bench: deps build/release/.configured
 	cmake --build --preset release --target bench

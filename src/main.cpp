@@ -11,7 +11,6 @@
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
-#include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -78,6 +77,14 @@ int runWindowed(platform::Engine& engine, const Options& o) {
     return platform::sdl::runWindow(engine, {.startScene = launch::startScene(engine, o.scene)});
 }
 
+/// Says why the game stops: on standard error always, and in a message box when it was started
+/// with a window, which would otherwise just vanish.
+int reportFatal(const std::string& message, bool windowed) {
+    std::cerr << "dicetable: " << message << "\n";
+    if (windowed) platform::sdl::showErrorBox("Dice Table stopped:\n\n" + message);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,8 +130,9 @@ int main(int argc, char** argv) {
         if (!o.screenshot.empty()) return runScreenshot(engine, o);
         if (o.simulate > 0) return runSimulate(engine, o);
         return runWindowed(engine, o);
-    } catch (const platform::DataError& e) {
-        std::cerr << "dicetable: " << e.what() << "\n";
-        return 1;
+    } catch (const std::exception& e) {  // bad data (DataError names the file) or anything else
+        return reportFatal(e.what(), !headless);
+    } catch (...) {
+        return reportFatal("stopped by an unknown error", !headless);
     }
 }

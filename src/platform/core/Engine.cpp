@@ -321,6 +321,7 @@ void Engine::refreshLists() {
 // ---------------------------------------------------------------- the frame
 
 void Engine::reportAppPaused(bool paused) { pauseReports_.push_back(paused); }
+void Engine::reportAppQuit() { prefs_->save(); }
 
 void Engine::step(float unscaledDelta) {
     const BusyScope busy(busy_);
@@ -350,6 +351,7 @@ void Engine::deliverInput() {
         refreshLists();
         for (Component* c : std::vector<Component*>(pausables_))
             if (c->isActiveAndEnabled()) c->onAppPause(paused);
+        if (paused) prefs_->save();
     }
     for (const Touch& t : input_.touches) {
         if (t.phase == TouchPhase::Began) touchStarts_[t.fingerId] = t.position;

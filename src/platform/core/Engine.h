@@ -92,8 +92,13 @@ public:
     // --- the frame ---
     void setInput(InputFrame frame) { nextInput_ = std::move(frame); }
     const InputFrame& input() const { return input_; }
-    /// The platform reports the app paused or resumed; delivered in the next frame.
+    /// The platform reports the app paused or resumed; delivered in the next frame. A pause also
+    /// saves the preference store once the behaviours have heard it: a paused app may be ended
+    /// without another word.
     void reportAppPaused(bool paused);
+    /// The platform reports the app ending (window closed, quit carried out, end of drive input):
+    /// the preference store is saved.
+    void reportAppQuit();
     /// Runs one frame of `unscaledDelta` seconds (see docs/architecture.md for the order).
     void step(float unscaledDelta);
     /// Unscaled seconds until the next delayed call, routine or animation event is due: a step of

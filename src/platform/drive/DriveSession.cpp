@@ -273,7 +273,10 @@ void DriveSession::run(std::istream& in, std::ostream& out) {
                     : handle(line);
         answers << answerLine(answer) << '\n' << std::flush;
     }
+    endOfInput();
 }
+
+void DriveSession::endOfInput() { engine_.reportAppQuit(); }
 
 json DriveSession::handle(const std::string& line) {
     try {
