@@ -159,7 +159,7 @@ void TerminateScene::popUp(Node& target, const PopUp& p) {
     p.time = 0;
 }
 
-void TerminateScene::advance(Node* target, const PopUp& p, bool apply) const {
+void TerminateScene::advance(Node* target, const PopUp& p, bool apply) {
     p.time += kPopUpStepPerFrame;
     if (p.time > 1) p.running = false;
     if (!apply || !target) return;

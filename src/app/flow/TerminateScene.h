@@ -78,7 +78,7 @@ private:
     /// starts the animation.
     static void popUp(platform::Node& target, const PopUp& p);
     /// Moves a running pop-up on by one frame; `apply` false only keeps its time.
-    void advance(platform::Node* target, const PopUp& p, bool apply) const;
+    void advance(platform::Node* target, const PopUp& p, bool apply);
     /// The node `TerminationMethod` pops up, if any.
     platform::Node* poppedUpNode() const;
     void fadeTo(int sceneIndex);
