@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "AdsNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -111,8 +112,10 @@ json adManagerRoot() {
 }
 
 json splashScene() {
-    return {{"nodes", json::array({cameraRoot(), tableRoot(), adManagerRoot(), handlerRoot(), canvasRoot(),
-                                   gameManagerRoot(), fadePanelRoot()})}};
+    json scene = {{"nodes", json::array({cameraRoot(), tableRoot(), adManagerRoot(), handlerRoot(), canvasRoot(),
+                                         gameManagerRoot(), fadePanelRoot()})}};
+    addAdManager(scene);
+    return scene;
 }
 
 void addLoadingAnimation(SceneFiles& files) {
