@@ -469,9 +469,9 @@ json gameScene() {
     roots.push_back(boardNode());
     roots.push_back(homeStackRoot());
     roots.push_back(diceRoot());
+    roots.push_back(seatPlatesRoot());
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
-    roots.push_back(seatPlatesRoot());
     roots.push_back(canvasRoot());
     // The board set-up fixes the pawn count the turn manager counts with, so it starts first.
     roots.push_back(viewControllerRoot());

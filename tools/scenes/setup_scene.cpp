@@ -27,11 +27,6 @@ json tagged(json n, const std::string& tag) {
     return n;
 }
 
-json scaledXY(json n, double sx, double sy) {
-    n["scale"] = vec3(sx, sy, 1);
-    return n;
-}
-
 /// A line of world-space text, `size` units high, in a box `w` wide. `x` is where the text is
 /// anchored: its left end, its centre or its right end, as it is aligned.
 json text(const std::string& name, const std::string& words, double x, double y, double size, double w,

@@ -1,13 +1,12 @@
 #include "app/setup/LevelSelection.h"
 
-#include "app/setup/Seats.h"
 #include "platform/core/Node.h"
 
 namespace game {
 namespace {
 
 // Rows 2 and 3 of the pop-up are Yellow's and Red's: the seats a smaller table leaves empty.
-constexpr std::size_t kYellowRow = 2, kRedRow = 3;
+constexpr std::size_t kYellowRow = 2, kRedRow = 3, kAllRows = 4;
 constexpr int kTwoPlayers = 0, kThreePlayers = 1;
 // A row's tag says whether its seat takes part: the play button counts the rows tagged so.
 constexpr const char* kInPlayTag = "Gray";
@@ -66,7 +65,7 @@ void LevelSelection::SelectPlayers(int PlayerIndex) {
     if (PlayerIndex == kTwoPlayers || PlayerIndex == kThreePlayers)
         UserSelectionStatics::RedPlayerState = PlayerState::None;
     if (!pieces) return;
-    const std::size_t rowsShown = PlayerIndex == kTwoPlayers ? kYellowRow : PlayerIndex == kThreePlayers ? kRedRow : 4;
+    const std::size_t rowsShown = PlayerIndex == kTwoPlayers ? kYellowRow : PlayerIndex == kThreePlayers ? kRedRow : kAllRows;
     for (std::size_t i = 0; i < pieces->childCount(); ++i) {
         platform::Node* row = pieces->child(i);
         const bool shown = i < rowsShown;

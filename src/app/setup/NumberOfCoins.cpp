@@ -1,6 +1,6 @@
 #include "app/setup/NumberOfCoins.h"
 
-#include "app/setup/Seats.h"
+#include "app/setup/NodeSprite.h"
 #include "game/state/MatchState.h"
 #include "game/state/Utility.h"
 #include "platform/core/Node.h"

@@ -1,6 +1,6 @@
 #include "app/setup/OnPlayUsers.h"
 
-#include "app/setup/Seats.h"
+#include "app/setup/SeatRecord.h"
 #include "platform/core/Node.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "app/setup/RuleSwitches.h"
 
-#include "app/setup/Seats.h"
+#include "app/setup/NodeSprite.h"
 #include "game/state/MatchState.h"
 #include "game/state/Utility.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,7 @@
 #include "app/setup/SeatMirrors.h"
 
-#include "app/setup/Seats.h"
+#include "app/setup/NodeSprite.h"
+#include "app/setup/SeatRecord.h"
 #include "platform/core/Node.h"
 
 namespace game {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/setup/Seats.h"
+#include "app/setup/NodeSprite.h"
+#include "app/setup/SeatRecord.h"
 #include "game/state/Utility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"

@@ -1,7 +1,7 @@
 // The whole road a player takes with the mouse, through the drive protocol with taps and presses
 // only: menu → set-up (two players, a man against the computer, golden dice, the second board) →
 // the match played to its end → game over → home → set-up again, which starts from the first style
-// of each row. The menu is a one-button stand-in (tests/fixtures/setup); set-up and match are the
+// of each row, and home from there. The menu is a one-button stand-in (tests/fixtures/setup); set-up and match are the
 // game's own scenes.
 
 #include <filesystem>
@@ -103,6 +103,10 @@ TEST_F(SetupFlowTest, MenuSetUpMatchGameOverHomeAndSetUpAgain) {
     ok("press DropdownDialog/OK");
     ok("press Screen/DiceRow/Buttons/Dice2");
     ok("press Screen/BoardRow/Buttons/Board1");
+    ok("tap Screen/Rules/RuleSafeCells/Switch/SafeCells");
+    ok("tap Screen/PawnsRow/Buttons/Pawns3");
+    // Every choice lives in the match record, for the process only.
+    EXPECT_EQ(ok("prefs")["values"], json::object());
     ok("tap Screen/Play");
     waitForScene(3);
     EXPECT_EQ(get("UserSelection.GreenPlayerState"), "User");
@@ -132,6 +136,12 @@ TEST_F(SetupFlowTest, MenuSetUpMatchGameOverHomeAndSetUpAgain) {
     EXPECT_EQ(get("LevelSelection.boardID"), 0);
     EXPECT_EQ(get("LevelSelection.tokenID"), 0);
     EXPECT_EQ(get("Screen/DiceRow/Buttons/Dice0/DiceRing.active"), true);
+
+    // The set-up screen's own way home marks the menu as reached from a screen, not the splash.
+    EXPECT_EQ(get("AppController.notFromSplash"), false);
+    ok("tap Screen/Home");
+    EXPECT_EQ(get("AppController.notFromSplash"), true);
+    waitForScene(1);
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
-#include "app/setup/Seats.h"
-
-#include "platform/components/SpriteRenderer.h"
-#include "platform/core/Node.h"
+#include "app/setup/SeatRecord.h"
 
 namespace game::setup {
 
@@ -23,29 +20,6 @@ platform::SpriteRef& humanPlateOf(PawnType colour) {
 platform::SpriteRef& cpuPlateOf(PawnType colour) {
     return byColour(colour, AppController::greenUserNameCPU, AppController::yellowUserNameCPU,
                     AppController::redUserNameCPU, AppController::blueUserNameCPU);
-}
-
-namespace {
-platform::SpriteRenderer* rendererOf(const platform::Node* n) {
-    return n ? n->get<platform::SpriteRenderer>() : nullptr;
-}
-}  // namespace
-
-platform::SpriteRef spriteShownBy(const platform::Node* n) {
-    const auto* renderer = rendererOf(n);
-    return renderer ? renderer->sprite : nullptr;
-}
-
-void showSprite(platform::Node* n, platform::SpriteRef sprite) {
-    if (auto* renderer = rendererOf(n)) renderer->sprite = sprite;
-}
-
-void setSpriteShown(platform::Node* n, bool shown) {
-    if (auto* renderer = rendererOf(n)) renderer->setEnabled(shown);
-}
-
-void tintSprite(platform::Node* n, platform::Color tint) {
-    if (auto* renderer = rendererOf(n)) renderer->color = tint;
 }
 
 }  // namespace game::setup

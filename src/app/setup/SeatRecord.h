@@ -6,10 +6,7 @@
 #include "game/state/MatchState.h"
 #include "platform/core/Assets.h"
 
-namespace platform {
-class Node;
-}
-
+/// A seat's entries in the match record, as the set-up screen writes and shows them.
 namespace game::setup {
 
 /// A behaviour's colour flag paired with the seat it names, walked in the order a step needs.
@@ -28,12 +25,5 @@ PlayerState& seatStateOf(PawnType colour);
 platform::SpriteRef& avatarOf(PawnType colour);
 platform::SpriteRef& humanPlateOf(PawnType colour);
 platform::SpriteRef& cpuPlateOf(PawnType colour);
-
-/// The sprite a node shows (nullptr without a sprite renderer), and a way to change it.
-platform::SpriteRef spriteShownBy(const platform::Node* n);
-void showSprite(platform::Node* n, platform::SpriteRef sprite);
-/// Switches the node's sprite display on or off, leaving its sprite as it is.
-void setSpriteShown(platform::Node* n, bool shown);
-void tintSprite(platform::Node* n, platform::Color tint);
 
 }  // namespace game::setup
