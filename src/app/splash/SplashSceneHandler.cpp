@@ -5,6 +5,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/services/Services.h"
 
 namespace game {
 
