@@ -44,11 +44,11 @@ json& componentOf(json& n, const std::string& cls) {
 /// A dark pill over the style rows that says there is no video to watch just now.
 json noVideoNotice() {
     json pill = component("UiImage", {{"sprite", nullptr},
-                                      {"color", "#263238F2"},
-                                      {"size", vec2(5.2, 0.9)},
+                                      {"color", "#1E282D"},
+                                      {"size", vec2(5.6, 0.9)},
                                       {"radius", num(0.5)},
                                       {"order", 30}});
-    json words = uiText("No video available just now. Try again soon.", 0.26, kTextOnDark, true, 5.0, 0.5, 31);
+    json words = uiText("No video available just now. Try again soon.", 0.24, kTextOnDark, true, 5.4, 0.5, 31);
     return inactive(at(node(kNoticePath, {pill}, {node("Label", {words})}), vec2(0, -0.25)));
 }
 
