@@ -541,7 +541,8 @@ json adsState(const HouseAds& ads) {
     return {{"initialized", s.initialized}, {"loaded", s.loaded}, {"showing", s.showing}, {"requests", s.requests}};
 }
 
-void needNoMore(const std::vector<std::string>& a, std::size_t words, const std::string& usage) {
+/// Refuses an `ads` command with more or fewer words than its usage has.
+void wordsOf(const std::vector<std::string>& a, std::size_t words, const std::string& usage) {
     if (a.size() != words) throw DataError("ads " + usage + ": takes " + std::to_string(words - 1) + " word(s)");
 }
 }  // namespace
@@ -552,24 +553,24 @@ json DriveSession::ads(const Args& a) {
     HouseAds& ads = engine_.recording().houseAds();
     const std::string what = a.empty() ? "" : a[0];
     if (what == "state") {
-        needNoMore(a, 1, "state");
+        wordsOf(a, 1, "state");
         return adsState(ads);
     }
     if (what == "fill") {
-        needNoMore(a, 2, "fill on|off");
+        wordsOf(a, 2, "fill on|off");
         if (a[1] != "on" && a[1] != "off") throw DataError("ads fill: on or off, got " + quoteWord(a[1]));
         ads.setFill(a[1] == "on");
     } else if (what == "fail-next-show") {
-        needNoMore(a, 1, "fail-next-show");
+        wordsOf(a, 1, "fail-next-show");
         ads.failNextShow();
     } else if (what == "latency") {
-        needNoMore(a, 2, "latency S");
+        wordsOf(a, 2, "latency S");
         ads.setLoadSeconds(parseDecimal(a[1], "ads latency: S (seconds)", 0, kMostLoadSeconds));
     } else if (what == "earn") {
-        needNoMore(a, 1, "earn");
+        wordsOf(a, 1, "earn");
         ads.earnNow();
     } else if (what == "close") {
-        needNoMore(a, 1, "close");
+        wordsOf(a, 1, "close");
         ads.closeNow();
     } else {
         throw DataError("ads: state, fill on|off, fail-next-show, latency S, earn or close, got " +

@@ -1,6 +1,7 @@
 #include "platform/services/HouseAds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 using nlohmann::json;

@@ -104,6 +104,13 @@ TEST_F(AdsBehavioursTest, AVideoIsAskedForAgainAfterAFailedLoadButNotWhileOneIsO
     EXPECT_EQ(loadsAskedFor(), 3u);
 }
 
+TEST_F(AdsBehavioursTest, AShowAskedForBeforeAnyVideoAsksForOneAndSaysSo) {
+    platform::Log::takeCapturedLines();
+    manager().ShowRewardedAd();
+    EXPECT_THAT(platform::Log::takeCapturedLines(), ElementsAre("Requesting Rewarded Ad.", "Rewarded ad is not ready yet."));
+    EXPECT_EQ(loadsAskedFor(), 1u);
+}
+
 TEST_F(AdsBehavioursTest, WithoutAVideoTheNoticeShowsForASecondAndTheRegistrationStays) {
     item().RewardeddWatchedBtn();
     EXPECT_TRUE(node("Notice")->activeSelf());
