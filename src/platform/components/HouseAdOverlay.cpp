@@ -10,6 +10,7 @@
 #include "platform/components/UiText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/Time.h"
 #include "platform/services/HouseAds.h"
 
 namespace platform {
@@ -50,7 +51,7 @@ float easeOut(float t) {
     return 1 - (1 - t) * (1 - t) * (1 - t);
 }
 
-Node* child(Engine& engine, const std::string& name, Node* parent, Vec2 at) {
+Node* childAt(Engine& engine, const std::string& name, Node* parent, Vec2 at) {
     Node* n = engine.createNode(name, parent);
     n->setLocalPosition({at.x, at.y, 0});
     return n;
@@ -109,25 +110,25 @@ Node* HouseAdScreenImpl::build(Engine& engine, HouseAdPlayer::Parts& parts) {
     root->add<Collider2D>()->size = {kWholeWorld, kWholeWorld};
     root->add<HouseAdPlayer>();
 
-    label(child(engine, "Badge", root, {-250, 585}), "House ad", 26, {180, 40}, kGold, true, 2);
-    label(child(engine, "Title", root, {0, 470}), "Dice Table styles", 48, {640, 70}, kTextOnDark, true, 2);
-    Node* stage = child(engine, "Stage", root, {0, 90});
+    label(childAt(engine, "Badge", root, {-250, 585}), "House ad", 26, {180, 40}, kGold, true, 2);
+    label(childAt(engine, "Title", root, {0, 470}), "Dice Table styles", 48, {640, 70}, kTextOnDark, true, 2);
+    Node* stage = childAt(engine, "Stage", root, {0, 90});
     rect(stage, {600, 520}, kPanel, 0.06f, 1);
-    parts.caption = child(engine, "Caption", stage, {0, 190})->ref();
+    parts.caption = childAt(engine, "Caption", stage, {0, 190})->ref();
     label(parts.caption.get(), "", 38, {560, 60}, kTextOnDark, true, 3);
     for (int i = 0; i < 3; ++i) {
-        Node* picture = child(engine, "Picture" + std::to_string(i), stage, {-180.0f + 180.0f * i, -40});
+        Node* picture = childAt(engine, "Picture" + std::to_string(i), stage, {-180.0f + 180.0f * i, -40});
         picture->add<UiImage>()->order = 3;
         parts.pictures.push_back(picture->ref());
     }
-    parts.countdown = child(engine, "Countdown", root, {0, -300})->ref();
+    parts.countdown = childAt(engine, "Countdown", root, {0, -300})->ref();
     label(parts.countdown.get(), "", 34, {640, 56}, kTextOnDark, true, 2);
-    Node* track = child(engine, "Track", root, {0, -370});
+    Node* track = childAt(engine, "Track", root, {0, -370});
     rect(track, {kBarWidth, kBarHeight}, kTrack, 0.5f, 2);
-    parts.bar = child(engine, "Bar", track, {0, 0})->ref();
+    parts.bar = childAt(engine, "Bar", track, {0, 0})->ref();
     rect(parts.bar.get(), {0, kBarHeight}, kAccent, 0.5f, 3);
 
-    Node* close = child(engine, "Close", root, {290, 580});
+    Node* close = childAt(engine, "Close", root, {290, 580});
     rect(close, {76, 76}, kPanel, 0.5f, 4);
     label(close, "\u2715", 38, {76, 76}, kTextOnDark, true, 5);
     auto* press = close->add<UiButton>();
@@ -165,7 +166,7 @@ double HouseAdPlayer::secondsLeft() const { return std::max(0.0, seconds_ - elap
 
 // The cover runs on the unscaled clock: a paused match does not hold the ad.
 void HouseAdPlayer::update() {
-    elapsed_ += Engine::current().unscaledDeltaTime();
+    elapsed_ += Time::unscaledDeltaTime();
     const int page = static_cast<int>(elapsed_ / kPageSeconds) % kPageCount;
     if (page != page_) showPage(page);
     const float settle = easeOut(static_cast<float>(std::fmod(elapsed_, kPageSeconds)) / kEaseInSeconds);
