@@ -35,6 +35,7 @@ shot() {
 
 cpus=red=cpu,blue=cpu,yellow=cpu,green=cpu
 
+shot splash     "--seed 1"                        "load 0; frames 30"
 shot menu       "--seed 1"                        "load 1; frames 90"
 shot menu-tall  "--seed 1 --screen 1080x2400"     "load 1; frames 90"
 shot menu-rate  "--seed 1"                        "load 1; frames 90; back; frames 10"
