@@ -14,9 +14,11 @@ struct Screen {
 };
 
 void generateGameScene(SceneFiles& files);
+void generateSplashScene(SceneFiles& files);
 
 /// Every screen, in no particular order: the generators name their scene indices themselves.
 inline constexpr Screen kScreens[] = {
+    {"splash", &generateSplashScene},
     {"game", &generateGameScene},
 };
 

@@ -135,8 +135,8 @@ void GameManager::describe(platform::Describer<GameManager>& d) {
 void GameManager::awake() {
     // findAny: while a scene is being created, nodes later in scene order are not switched on yet.
     Node* panel = platform::Engine::current().findAny("FadePanel");
-    FadePanel* script = panel ? panel->get<FadePanel>() : nullptr;
-    if (script) fadePanelScript = platform::ComponentRef<FadePanel>(panel->ref(), script);
+    platform::Behaviour* script = panel ? panel->getByClass("FadePanel") : nullptr;
+    if (script) fadePanelScript = platform::ComponentRef<platform::Behaviour>(panel->ref(), script);
 }
 
 void GameManager::start() {
@@ -147,7 +147,7 @@ void GameManager::start() {
 }
 
 void GameManager::LoadScene(int level) {
-    if (fadePanelScript) fadePanelScript->LoadLevel(level);
+    if (fadePanelScript) fadePanelScript->callMethod("LoadLevel", level);
 }
 
 void GameManager::GameManagerStartGame() {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/shell/FadePanel.h"
 #include "game/state/MatchState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -71,7 +70,8 @@ private:
     void playRandomDie(Coin& pawn, int& die);
 
     std::vector<platform::NodeRef> pawnObjs;
-    platform::ComponentRef<FadePanel> fadePanelScript;
+    /// The "FadePanel" node's `FadePanel`, reached by name: the fade belongs to the app above the game.
+    platform::ComponentRef<platform::Behaviour> fadePanelScript;
 };
 
 }  // namespace game
