@@ -92,12 +92,43 @@ json uiText(const std::string& text, double fontSize, const char* colour, bool b
                                 {"order", order}});
 }
 
+namespace {
+
+constexpr double kPillWidth = 240;
+constexpr double kPillHeight = 76;
+
+/// The teal pill with its white bold label; what presses it comes with `components`.
+json pill(const std::string& name, const std::string& label, double x, double y, json components) {
+    components.insert(components.begin(), uiImage("ui/pill", kPillWidth, kPillHeight, 3));
+    return at(node(name, std::move(components),
+                   {node("Label", {uiText(label, 32, "#FFFFFF", true, kPillWidth, kPillHeight, 4)})}),
+              vec2(x, y));
+}
+
+/// Adds `by` to every draw order in the subtree.
+void raiseOrders(json& n, int by) {
+    if (n.contains("components")) {
+        for (json& c : n["components"]) {
+            const std::string& cls = c["class"].get_ref<const std::string&>();
+            if (cls != "SpriteRenderer" && cls != "UiImage" && cls != "UiText") continue;
+            json& fields = c["fields"];
+            fields["order"] = fields.value("order", 0) + by;
+        }
+    }
+    if (n.contains("children"))
+        for (json& child : n["children"]) raiseOrders(child, by);
+}
+
+}  // namespace
+
 json pillButton(const std::string& name, const std::string& label, double x, double y, const json& onClick) {
-    return at(
-        node(name,
-             {uiImage("ui/pill", 240, 76, 3), component("UiButton", {{"onClick", json::array({onClick})}})},
-             {node("Label", {uiText(label, 32, "#FFFFFF", true, 240, 76, 4)})}),
-        vec2(x, y));
+    return pill(name, label, x, y, {component("UiButton", {{"onClick", json::array({onClick})}})});
+}
+
+json tapPill(const std::string& name, const std::string& label, double x, double y, json behaviours) {
+    json components = json::array({component("Collider2D", {{"size", vec2(kPillWidth, kPillHeight)}})});
+    for (json& b : behaviours) components.push_back(std::move(b));
+    return pill(name, label, x, y, std::move(components));
 }
 
 json sceneButton(const std::string& name, double x, double y, int sceneIndex) {
@@ -110,12 +141,29 @@ json dialog(const std::string& name, json behaviours, double panelW, double pane
     return inactive(node(name, std::move(behaviours), {scrim, panel}));
 }
 
+json shieldingDialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren) {
+    json d = dialog(name, std::move(behaviours), panelW, panelH, std::move(panelChildren));
+    json& scrim = d["children"][0];
+    scrim["components"].push_back(component("Collider2D", {{"size", vec2(kReferenceWidth, kReferenceHeight)}}));
+    scrim = scaled(std::move(scrim), 2);
+    return d;
+}
+
+json worldLayer(const std::string& name, double cameraX, double cameraY, double orthographicSize, int orderBase,
+                json children) {
+    json layer = scaled(at(node(name, json::array(), std::move(children)), vec2(cameraX, cameraY)),
+                        2 * orthographicSize / kReferenceHeight);
+    raiseOrders(layer, orderBase);
+    return layer;
+}
+
 json gameManagerRoot(json fields) {
     return node("GameManager", {component("GameManager", std::move(fields))});
 }
 
 json fadePanelRoot() {
-    const json cover = node("Cover", {screenCover(json::array({0, 0, 0, 0})), animator("fade")});
+    // Twice the reference screen each way, so the cover also hides screens taller or wider than it.
+    const json cover = scaled(node("Cover", {screenCover(json::array({0, 0, 0, 0})), animator("fade")}), 2);
     return node("FadePanel", {screenCanvas(10), component("FadePanel")}, {cover});
 }
 

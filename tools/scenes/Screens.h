@@ -15,11 +15,13 @@ struct Screen {
 
 void generateGameScene(SceneFiles& files);
 void generateSplashScene(SceneFiles& files);
+void generateMenuScene(SceneFiles& files);
 
 /// Every screen, in no particular order: the generators name their scene indices themselves.
 inline constexpr Screen kScreens[] = {
     {"splash", &generateSplashScene},
     {"game", &generateGameScene},
+    {"menu", &generateMenuScene},
 };
 
 }  // namespace scenes

@@ -118,6 +118,9 @@ void Engine::replaceCurrentScene(int index) {
     if (current_)
         while (!current_->roots_.empty()) destroyNow(current_->roots_.back().get());
     current_ = std::make_unique<Scene>(index, copy.name);
+    // Every screen starts with its clock running, however the last one was left: a match left
+    // while paused must not freeze the menu, nor the fade that leads on from it.
+    timeScale_ = 1;
     std::vector<NodeRef> fresh;
     for (std::size_t i = 0; i < copy.roots.size(); ++i) {
         Node* root = copy.roots[i].get();
@@ -614,11 +617,18 @@ void Engine::buildDrawList(DrawList& out) {
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
-    const BusyScope busy(busy_);
-    for (Component* c : std::vector<Component*>(guis_))
-        if (c->isActiveAndEnabled()) c->onGui();
-    out.items.insert(out.items.end(), std::make_move_iterator(guiItems_.begin()), std::make_move_iterator(guiItems_.end()));
-    guiItems_.clear();
+    std::vector<DrawItem> labels = drawGui();
+    out.items.insert(out.items.end(), std::make_move_iterator(labels.begin()), std::make_move_iterator(labels.end()));
+}
+
+std::vector<DrawItem> Engine::drawGui() {
+    refreshLists();
+    {
+        const BusyScope busy(busy_);
+        for (Component* c : std::vector<Component*>(guis_))
+            if (c->isActiveAndEnabled()) c->onGui();
+    }
+    return std::exchange(guiItems_, {});
 }
 
 void Engine::addGuiItem(DrawItem item) { guiItems_.push_back(std::move(item)); }

@@ -148,6 +148,9 @@ public:
     void post(std::function<void()> work);
     /// Everything to draw this frame, immediate-mode labels included.
     void buildDrawList(DrawList& out);
+    /// Runs the immediate-mode pass alone (onGui of every live behaviour that has one) and hands
+    /// back what it drew: a headless frame lays its labels out as a drawn one does.
+    std::vector<DrawItem> drawGui();
     /// Immediate-mode labels drawn during onGui land here, above everything else.
     void addGuiItem(DrawItem item);
     /// Opens a URL on the platform (the window sets it; headless records only).

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Registry.h"
 
 namespace platform {
 
@@ -12,6 +14,11 @@ struct GuiStyle {
     Color textColor;
     bool bold = false;
     int align = -1;  // -1 left, 0 centre, 1 right, within the label's rectangle
+};
+
+/// A set of label styles a behaviour draws with; scene data fills its custom styles.
+struct GuiSkin {
+    std::vector<GuiStyle> customStyles{GuiStyle{}};
 };
 
 /// A rectangle on the screen in pixels, origin top left, y down.
@@ -27,6 +34,26 @@ public:
     /// rectangle of width 0 anchors the text at its x (left-aligned text starts there, centred
     /// text is centred on it), and one of height 0 centres the text's lines on its y.
     static void label(GuiRect rect, const std::string& text, const GuiStyle& style);
+};
+
+/// A style in scene data: {"fontSize": 16, "textColor": [1, 1, 1, 1], "bold": false,
+/// "align": "left" | "center" | "right"}, every key optional.
+template <>
+struct FieldCodec<GuiStyle> {
+    static json toJson(const GuiStyle& s);
+    static void fromJson(GuiStyle& s, const json& j, Resolver& res);
+};
+/// A skin in scene data: {"customStyles": [style, ...]}.
+template <>
+struct FieldCodec<GuiSkin> {
+    static json toJson(const GuiSkin& s);
+    static void fromJson(GuiSkin& s, const json& j, Resolver& res);
+};
+/// A rectangle as [x, y, w, h].
+template <>
+struct FieldCodec<GuiRect> {
+    static json toJson(const GuiRect& r) { return json::array({r.x, r.y, r.w, r.h}); }
+    static void fromJson(GuiRect& r, const json& j, Resolver& res);
 };
 
 }  // namespace platform
