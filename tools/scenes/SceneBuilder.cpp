@@ -96,6 +96,9 @@ namespace {
 
 constexpr double kPillWidth = 240;
 constexpr double kPillHeight = 76;
+constexpr double kScrimAlpha = 0.6;
+constexpr const char* kDialogPop = "ui/dialog-pop";
+constexpr double kDialogPopSeconds = 0.25;
 
 /// The teal pill with its white bold label; what presses it comes with `components`.
 json pill(const std::string& name, const std::string& label, double x, double y, json components) {
@@ -136,7 +139,7 @@ json sceneButton(const std::string& name, double x, double y, int sceneIndex) {
 }
 
 json dialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren) {
-    const json scrim = node("Scrim", {screenCover(json::array({0, 0, 0, num(0.6)}), 0)});
+    const json scrim = node("Scrim", {screenCover(json::array({0, 0, 0, num(kScrimAlpha)}), 0)});
     const json panel = node("Panel", {uiImage("ui/panel", panelW, panelH, 1)}, std::move(panelChildren));
     return inactive(node(name, std::move(behaviours), {scrim, panel}));
 }
@@ -157,13 +160,20 @@ json worldLayer(const std::string& name, double cameraX, double cameraY, double 
     return layer;
 }
 
+json dialogPopIn() {
+    return component("Animator", {{"controller", kDialogPop}, {"updateMode", "unscaled"}, {"rewindOnEnable", true}});
+}
+
 json gameManagerRoot(json fields) {
     return node("GameManager", {component("GameManager", std::move(fields))});
 }
 
 json fadePanelRoot() {
-    // Twice the reference screen each way, so the cover also hides screens taller or wider than it.
-    const json cover = scaled(node("Cover", {screenCover(json::array({0, 0, 0, 0})), animator("fade")}), 2);
+    // Twice the reference screen each way, so the cover also hides screens taller or wider than it;
+    // the fade plays on while a match is paused (unscaled time), so a paused match can be left.
+    const json cover = scaled(node("Cover", {screenCover(json::array({0, 0, 0, 0})),
+                                             component("Animator", {{"controller", "fade"}, {"updateMode", "unscaled"}})}),
+                              2);
     return node("FadePanel", {screenCanvas(10), component("FadePanel")}, {cover});
 }
 
@@ -227,6 +237,14 @@ void addFadeAnimation(SceneFiles& files) {
     constexpr double kFadeSeconds = 0.35;
     const json fadeIn = clip(kFadeSeconds, {track("", "alpha", {key(0, 0), key(kFadeSeconds, 1)}, "inOut")});
     files.addAnimation("fade", onTrigger("FadeIn", "fadeIn", "fade-in", false), "fade-in", fadeIn);
+}
+
+void addDialogPopAnimation(SceneFiles& files) {
+    const json pop = clip(kDialogPopSeconds,
+                          {track("Scrim", "alpha", {key(0, 0), key(kDialogPopSeconds, kScrimAlpha)}, "inOut"),
+                           track("Panel", "localScale",
+                                 {key(0, uniformScale(0.85)), key(kDialogPopSeconds, uniformScale(1))}, "inOut")});
+    files.addAnimation(kDialogPop, playing("pop", kDialogPop, false), kDialogPop, pop);
 }
 
 std::string fileText(const json& content) { return content.dump(1) + "\n"; }

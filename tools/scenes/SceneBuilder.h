@@ -80,6 +80,11 @@ json shieldingDialog(const std::string& name, json behaviours, double panelW, do
 json worldLayer(const std::string& name, double cameraX, double cameraY, double orthographicSize, int orderBase,
                 json children);
 
+/// The animator that pops a `dialog` in each time it opens: its scrim darkens and its panel grows
+/// into place, on the unscaled clock so that it moves while the game is paused. A screen that uses
+/// it writes the animation too (addDialogPopAnimation).
+json dialogPopIn();
+
 /// The root "GameManager" node every screen's buttons load scenes through.
 json gameManagerRoot(json fields = json::object());
 
@@ -122,6 +127,8 @@ private:
 
 /// The fade panel's controller "fade" and its clip "fade-in".
 void addFadeAnimation(SceneFiles& files);
+/// The dialogs' controller and clip "ui/dialog-pop".
+void addDialogPopAnimation(SceneFiles& files);
 
 /// The text a file holds: the JSON indented by one space, with a final newline.
 std::string fileText(const json& content);

@@ -374,7 +374,8 @@ json pauseDialog() {
         tapPill("Restart", "Restart", 0, -40, {component("Restart", {{"level", kGameSceneIndex}})}),
         tapPill("Home", "Home", 0, -150, {component("Restart", {{"level", kMenuSceneIndex}})}),
     });
-    return shieldingDialog("PauseDialog", {component("DialogBoxes")}, 520, 560, withSoundSwitches(panel));
+    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 560,
+                           withSoundSwitches(panel));
 }
 
 json gameOverDialogue() {
@@ -392,7 +393,7 @@ json gameOverDialogue() {
     panel.push_back(tapPill("Home", "Home", -136, -262, {component("Restart", {{"level", kMenuSceneIndex}})}));
     panel.push_back(tapPill("Restart", "Restart", 136, -262, {component("Restart", {{"level", kGameSceneIndex}})}));
     return shieldingDialog("GameOverDialogue",
-                           {component("DialogBoxes"),
+                           {component("DialogBoxes"), dialogPopIn(),
                             component("gameOverScript", {{"rateDialogue", dialogPath(kRateDialogue)}}),
                             component("MatchResult", {{"places", places}})},
                            600, 720, panel);
@@ -589,6 +590,7 @@ void generateGameScene(SceneFiles& files) {
     files.addAnimation("dice/glow", playing("pulse", "dice/glow", true), "dice/glow", glowClip());
     files.addAnimation("dice/ring", playing("spin", "dice/ring", true), "dice/ring", ringClip());
     files.addAnimation("fx/firework", playing("burst", "fx/firework", false), "fx/firework", fireworkClip());
+    addDialogPopAnimation(files);
     addFadeAnimation(files);
     for (const Seat& s : kSeats)
         for (const char* style : kDiceStyles) {

@@ -2,7 +2,7 @@
 
 #include "app/flow/TerminateScene.h"
 #include "game/state/MatchState.h"
-#include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiImage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 

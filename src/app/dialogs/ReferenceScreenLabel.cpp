@@ -39,7 +39,7 @@ platform::GuiRect ReferenceScreenLabel::placement(platform::Vec2 nodeOnScreen, f
 void ReferenceScreenLabel::onGui() {
     text = words_;
     platform::Engine& engine = platform::Engine::current();
-    const platform::Camera* camera = engine.mainCamera();
+    const platform::Camera* camera = platform::mainCamera(engine);
     if (!camera || bubbleStyle.customStyles.empty()) return;
     const platform::Vec2 fromTop = camera->worldToScreen(node()->position());
     rectPosition = {fromTop.x, static_cast<float>(engine.screenHeight()) - fromTop.y};

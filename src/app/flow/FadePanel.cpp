@@ -28,7 +28,7 @@ void FadePanel::LoadLevel(int sceneName) {
     if (changePending) return;
     changePending = true;
     if (fadingPanelAnimator) fadingPanelAnimator->setTrigger("FadeIn");
-    invoke("LoadScene", kFadeSeconds);
+    invokeRealtime("LoadScene", kFadeSeconds);  // a paused match (time scale 0) still leaves
 }
 
 void FadePanel::LoadScene() { startRoutine(LoadSceneASynce(tempSceneIndex)); }

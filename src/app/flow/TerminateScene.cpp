@@ -69,7 +69,7 @@ void TerminateScene::awake() {
     Node* manager = engine.findAny("GameManager");
     GameManager* script = manager ? manager->get<GameManager>() : nullptr;
     if (script) gameManager = platform::ComponentRef<GameManager>(manager->ref(), script);
-    if (platform::Camera* camera = engine.mainCamera())
+    if (platform::Camera* camera = platform::mainCamera(engine))
         camera->aspect = GameType == Gametype::Horrizontal ? kLandscapeAspect : kPortraitAspect;
 }
 

@@ -20,7 +20,7 @@ void Anim::ComeIn() {
 void Anim::CamColor() {
     // Written as whole-byte components, as the clips that call it expect: every channel is far
     // past full, so the background shows white.
-    if (auto* camera = platform::Engine::current().mainCamera())
+    if (auto* camera = platform::mainCamera(platform::Engine::current()))
         camera->background = platform::Color{255, 255, 255, 1};
 }
 

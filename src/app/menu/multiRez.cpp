@@ -62,7 +62,7 @@ bool answers(const RatioRow& row, int hundredths) {
 
 /// Every row that answers the ratio, in table order; unlisted ratios keep the scene's camera.
 void applyTable(std::span<const RatioRow> table, float ratio) {
-    platform::Camera* camera = platform::Engine::current().mainCamera();
+    platform::Camera* camera = platform::mainCamera(platform::Engine::current());
     const int hundredths = hundredthsOf(ratio);
     for (const RatioRow& row : table) {
         if (!answers(row, hundredths)) continue;

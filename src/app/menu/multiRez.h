@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiText.h"
 #include "platform/core/Component.h"
 #include "platform/core/NodeRef.h"
 #include "platform/core/Registry.h"

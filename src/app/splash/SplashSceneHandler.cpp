@@ -4,6 +4,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/services/Services.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ constexpr int kConsentAnswered = 1;
 
 /// Asks the advertising SDK to start; the ad manager that lives on the splash's "AdManager" node
 /// takes this over once it exists.
-void requestAdsStart() { platform::Engine::current().recordRequest({{"ads", "initialize"}}); }
+void requestAdsStart() { platform::Engine::current().services().ads().initialize({}); }
 }  // namespace
 
 void SplashSceneHandler::describe(platform::Describer<SplashSceneHandler>& d) {

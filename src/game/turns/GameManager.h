@@ -77,8 +77,7 @@ private:
     void endSelection();
 
     std::vector<platform::NodeRef> pawnObjs;
-    /// The "FadePanel" node's `FadePanel`, reached by name: the fade belongs to the app above the game.
-    platform::ComponentRef<platform::Behaviour> fadePanelScript;
+    platform::NodeRef fadePanel;  // the node of the faded scene change (app/flow/FadePanel)
     Partner<ViewController> board_{kBoardNode};
 };
 

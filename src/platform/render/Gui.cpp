@@ -1,6 +1,8 @@
 #include "platform/render/Gui.h"
 
-#include "platform/core/Engine.h"
+#include <algorithm>
+#include <utility>
+
 #include "platform/core/JsonRead.h"
 
 namespace platform {
@@ -35,8 +37,11 @@ void Gui::label(GuiRect rect, const std::string& text, const GuiStyle& style) {
     item.tint = style.textColor;
     item.bold = style.bold;
     item.align = style.align;
-    Engine::current().addGuiItem(std::move(item));
+    items_.push_back(std::move(item));
 }
+
+std::vector<DrawItem> Gui::takeItems() { return std::exchange(items_, {}); }
+
 
 json FieldCodec<GuiStyle>::toJson(const GuiStyle& s) {
     return {{"fontSize", s.fontSize},
@@ -50,7 +55,7 @@ void FieldCodec<GuiStyle>::fromJson(GuiStyle& s, const json& j, Resolver& res) {
     jsonread::checkKeys(j, {"fontSize", "textColor", "bold", "align"});
     GuiStyle read;
     read.fontSize = jsonread::optional(j, "fontSize", read.fontSize);
-    if (read.fontSize < 0) throw DataError("\"fontSize\" is negative: " + j["fontSize"].dump());
+    if (!(read.fontSize >= 0)) throw DataError("\"fontSize\" is negative: " + j["fontSize"].dump());
     if (j.contains("textColor")) FieldCodec<Color>::fromJson(read.textColor, j["textColor"], res);
     read.bold = jsonread::optional(j, "bold", read.bold);
     if (j.contains("align")) read.align = alignmentNamed(jsonread::optional<std::string>(j, "align", ""));
@@ -76,7 +81,8 @@ void FieldCodec<GuiSkin>::fromJson(GuiSkin& s, const json& j, Resolver& res) {
 }
 
 void FieldCodec<GuiRect>::fromJson(GuiRect& r, const json& j, Resolver&) {
-    if (!j.is_array() || j.size() != 4 || !std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); }))
+    const auto isNumber = [](const json& v) { return v.is_number(); };
+    if (!j.is_array() || j.size() != 4 || !std::all_of(j.begin(), j.end(), isNumber))
         throw DataError("expected a rectangle [x, y, w, h], got " + j.dump().substr(0, 60));
     r = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
 }

@@ -63,7 +63,8 @@ TEST_F(ReferenceScreenLabelTest, DrawsItsOwnWordsAtTheScaledSizeAndPlace) {
     open(1, 1080, 1920);
     node("RateDialog")->setActive(true);
     node("QuitDialog")->setActive(true);
-    const std::vector<platform::DrawItem> drawn = engine_->drawGui();
+    engine_->runGui();
+    const std::vector<platform::DrawItem> drawn = platform::Gui::takeItems();
     ASSERT_EQ(drawn.size(), 2u);
     const auto& rate = *node("RateDialog/Question")->get<_textRatUss>();
     EXPECT_EQ(drawn[0].text, "Do you like  \nOur Game ?");
@@ -83,7 +84,8 @@ TEST_F(ReferenceScreenLabelTest, ASkinWithoutStylesDrawsNothing) {
     open(1);
     node("RateDialog")->setActive(true);
     node("RateDialog/Question")->get<_textRatUss>()->bubbleStyle.customStyles.clear();
-    EXPECT_TRUE(engine_->drawGui().empty());
+    engine_->runGui();
+    EXPECT_TRUE(platform::Gui::takeItems().empty());
 }
 
 // A bad skin in scene data is refused when the scene loads, naming the node, the field and the key.

@@ -27,7 +27,7 @@ TEST_F(TerminateSceneTest, TheScreenTypeSetsTheCameraAspectWhenCreated) {
     for (const Case c : {Case{1, 9.0f / 16.0f}, Case{2, 16.0f / 9.0f}}) {
         SCOPED_TRACE(c.scene);
         load(c.scene);
-        EXPECT_FLOAT_EQ(engine_->mainCamera()->aspect, c.aspect);
+        EXPECT_FLOAT_EQ(platform::mainCamera(*engine_)->aspect, c.aspect);
     }
 }
 

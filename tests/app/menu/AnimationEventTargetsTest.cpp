@@ -37,7 +37,7 @@ TEST_F(AnimationEventTargetsTest, EachEventOfTheClipReachesItsBehaviourByName) {
     EXPECT_TRUE(node("Bit")->activeSelf()) << "ComeIn switches BitGame on";
 
     runFor(0.1f);
-    const platform::Color white = engine_->mainCamera()->background;
+    const platform::Color white = platform::mainCamera(*engine_)->background;
     EXPECT_EQ(white.r, 255.0f) << "CamColor writes whole-byte components, drawn as white";
     EXPECT_EQ(white.a, 1.0f);
 
