@@ -181,7 +181,8 @@ json backKeyRoot() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The table music, and the music and sound switches with the privacy link below them (AudioNodes.h)
+// The table music, the music and sound switches with the privacy link below them, and the return
+// reminder (AudioNodes.h)
 
 json switchesRoot() {
     json children = soundSwitches("Switches", 0, -430, 96);
@@ -191,11 +192,12 @@ json switchesRoot() {
 
 /// The music player leads the scene (see musicPlayerRoot); the switches come before the dialogs,
 /// whose scrim then covers the sound switch for the tap test as it covers the tray.
-void addMusicAndSwitches(json& roots) {
+void addMusicSwitchesAndReminder(json& roots) {
     roots.insert(roots.begin() + 1, musicPlayerRoot());
     const auto dialogs =
         std::find_if(roots.begin(), roots.end(), [](const json& r) { return r["name"] == "Dialogs"; });
     roots.insert(dialogs, switchesRoot());
+    roots.push_back(notificationsRoot());  // a copy of the splash's, for runs that start here
 }
 
 json menuScene() {
@@ -203,7 +205,7 @@ json menuScene() {
     // (y -20 in the dialog layer) its rate button.
     json roots = json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), buttonsRoot(), backKeyRoot(),
                               dialogsRoot(), gameManagerRoot(), fadePanelRoot()});
-    addMusicAndSwitches(roots);
+    addMusicSwitchesAndReminder(roots);
     return {{"nodes", roots}};
 }
 

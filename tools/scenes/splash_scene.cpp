@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "AudioNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -111,8 +112,10 @@ json adManagerRoot() {
 }
 
 json splashScene() {
-    return {{"nodes", json::array({cameraRoot(), tableRoot(), adManagerRoot(), handlerRoot(), canvasRoot(),
-                                   gameManagerRoot(), fadePanelRoot()})}};
+    json roots = json::array({cameraRoot(), tableRoot(), adManagerRoot(), handlerRoot(), canvasRoot(),
+                              gameManagerRoot(), fadePanelRoot()});
+    roots.push_back(notificationsRoot());  // the return reminder, kept from the first screen on (AudioNodes.h)
+    return {{"nodes", roots}};
 }
 
 void addLoadingAnimation(SceneFiles& files) {

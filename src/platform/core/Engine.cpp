@@ -331,6 +331,7 @@ void Engine::step(float unscaledDelta) {
     unscaledTime_ += unscaledDelta_;
     delta_ = unscaledDelta_ * timeScale_;
     scheduler_.beginFrame(delta_, unscaledDelta_, frame_);
+    services_->notifications().advance(unscaledTime_);  // reminders kept on the game's clock
     refreshLists();
 
     deliverInput();            // 2. platform events

@@ -5,18 +5,20 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/Services.h"
+#include "platform/services/TimedNotifications.h"
 
 namespace platform {
 
 /// The services of a headless run: nothing reaches the machine, every request is written down in
-/// order for the drive protocol's `requests` to read.
-class RecordingServices : public Services, SystemShell, NotificationScheduler, AdsSdk {
+/// order for the drive protocol's `requests` to read. Reminders are kept on the game's clock, and
+/// one that comes due is written down as delivered.
+class RecordingServices : public Services, SystemShell, AdsSdk {
 public:
     RecordingServices();
     ~RecordingServices() override;
 
     SystemShell& system() override { return *this; }
-    NotificationScheduler& notifications() override { return *this; }
+    NotificationScheduler& notifications() override { return notifications_; }
     AdsSdk& ads() override { return *this; }
     bool notesSounds() const override { return recording_; }
     void noteSound(const std::string& what, const std::string& clip, const std::string& node, bool muted) override;
@@ -28,11 +30,20 @@ public:
 
 private:
     class RecordedAd;
+    /// Writes down what is cancelled, scheduled and delivered.
+    class RecordedNotifications : public TimedNotifications {
+    public:
+        explicit RecordedNotifications(RecordingServices& owner) : owner_(owner) {}
+
+    private:
+        void cancelled() override;
+        void scheduled(const LocalNotification& n) override;
+        void deliver(const LocalNotification& n) override;
+        RecordingServices& owner_;
+    };
     void openUrl(const std::string& url) override;
     void quit() override;
     bool quitRequested() const override { return quitRequested_; }
-    void cancelAll() override;
-    void schedule(const LocalNotification& notification) override;
     void initialize(std::function<void()> done) override;
     RewardedAd& rewardedVideo(const std::string& unitId) override;
     RewardedAd& rewardedInterstitial(const std::string& unitId) override;
@@ -43,6 +54,7 @@ private:
     bool recording_ = true;
     bool quitRequested_ = false;
     std::map<std::string, std::unique_ptr<RecordedAd>> ads_;  // by kind and unit identifier
+    RecordedNotifications notifications_{*this};
 };
 
 }  // namespace platform

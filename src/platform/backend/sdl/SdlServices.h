@@ -1,19 +1,20 @@
 #pragma once
 
+#include "platform/backend/sdl/DesktopNotifications.h"
 #include "platform/services/Services.h"
 
 namespace platform::sdl {
 
 /// The window's services: links open through SDL_OpenURL (never a shell), quit ends the window
-/// loop (a quit asked of the services before the window opened ends it too). Notifications and
-/// ads have no desktop implementation yet: they go to the services the engine had before, which
-/// record them.
+/// loop (a quit asked of the services before the window opened ends it too), reminders show as
+/// desktop notifications (DesktopNotifications). Ads have no desktop implementation yet: they go
+/// to the services the engine had before, which record them.
 class SdlServices : public Services, SystemShell {
 public:
     explicit SdlServices(Services& elsewhere) : elsewhere_(elsewhere) {}
 
     SystemShell& system() override { return *this; }
-    NotificationScheduler& notifications() override { return elsewhere_.notifications(); }
+    NotificationScheduler& notifications() override { return reminders_; }
     AdsSdk& ads() override { return elsewhere_.ads(); }
 
     void openUrl(const std::string& url) override;
@@ -23,6 +24,7 @@ public:
 private:
     Services& elsewhere_;
     bool quitRequested_ = false;
+    DesktopNotifications reminders_;
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,48 @@
+// Reminders on the desktop where no notification service answers: logged once, and nothing else.
+
+#include "platform/backend/sdl/DesktopNotifications.h"
+
+#include <stdlib.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "support/TempDir.h"
+
+namespace platform::sdl {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::StartsWith;
+
+TEST(DesktopNotificationsTest, WithoutANotificationServiceTheFirstReminderIsLoggedAndTheRestGoQuietly) {
+    // A session bus that is not there: libnotify cannot reach any notification daemon.
+    const support::TempDir folder;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (folder.path() / "no-bus").string()).c_str(), 1);
+    Log::setEchoToStderr(false);
+    Log::takeCapturedLines();
+    {
+        DesktopNotifications desktop;
+        LocalNotification n;
+        n.title = "Fancy a quick game?";
+        n.message = "Four colours, two dice, one race home.";
+        n.delaySeconds = 60;
+        desktop.schedule(n);
+        desktop.advance(59);
+        EXPECT_TRUE(Log::takeCapturedLines().empty()) << "nothing is due yet";
+        desktop.advance(60);
+        desktop.schedule(n);
+        desktop.advance(200);
+        EXPECT_EQ(desktop.pendingCount(), 0u);
+        EXPECT_THAT(Log::takeCapturedLines(),
+                    ElementsAre(AllOf(StartsWith("Reminder: no desktop notification service ("),
+                                      EndsWith(") - reminders are not shown"))));
+    }
+    Log::setEchoToStderr(true);
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+}  // namespace
+}  // namespace platform::sdl
