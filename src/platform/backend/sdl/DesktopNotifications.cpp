@@ -2,6 +2,7 @@
 
 #include <libnotify/notify.h>
 
+#include <chrono>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -27,6 +28,14 @@ const char* DesktopNotifications::desktopIcon(const std::string& iconStyle) {
         if (iconStyle == style) return icon;
     return "dialog-information";
 }
+
+DesktopNotifications::Clock DesktopNotifications::steadySeconds() {
+    return [start = std::chrono::steady_clock::now()] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+}
+
+void DesktopNotifications::advance(double /*unscaledSeconds*/) { TimedNotifications::advance(clock_()); }
 
 void DesktopNotifications::deliver(const LocalNotification& n) {
     if (!started_ && !(started_ = notify_init(kAppName))) return cannotShow("libnotify did not start");

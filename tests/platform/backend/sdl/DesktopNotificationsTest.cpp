@@ -1,4 +1,5 @@
-// Reminders on the desktop where no notification service answers: logged once, and nothing else.
+// Reminders on the desktop where no notification service answers: timed by the machine's clock,
+// logged once, and nothing else.
 
 #include "platform/backend/sdl/DesktopNotifications.h"
 
@@ -24,17 +25,21 @@ TEST(DesktopNotificationsTest, WithoutANotificationServiceTheFirstReminderIsLogg
     Log::setEchoToStderr(false);
     Log::takeCapturedLines();
     {
-        DesktopNotifications desktop;
+        double now = 0;  // the machine's clock, as the notifications read it
+        DesktopNotifications desktop([&now] { return now; });
         LocalNotification n;
         n.title = "Fancy a quick game?";
         n.message = "Four colours, two dice, one race home.";
         n.delaySeconds = 60;
         desktop.schedule(n);
-        desktop.advance(59);
+        now = 59;
+        desktop.advance(1e6);  // the game's clock plays no part
         EXPECT_TRUE(Log::takeCapturedLines().empty()) << "nothing is due yet";
-        desktop.advance(60);
+        now = 60;
+        desktop.advance(0);
         desktop.schedule(n);
-        desktop.advance(200);
+        now = 200;
+        desktop.advance(0);
         EXPECT_EQ(desktop.pendingCount(), 0u);
         EXPECT_THAT(Log::takeCapturedLines(),
                     ElementsAre(AllOf(StartsWith("Reminder: no desktop notification service ("),
