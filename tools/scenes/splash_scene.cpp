@@ -114,7 +114,7 @@ json adManagerRoot() {
 json splashScene() {
     json roots = json::array({cameraRoot(), tableRoot(), adManagerRoot(), handlerRoot(), canvasRoot(),
                               gameManagerRoot(), fadePanelRoot()});
-    roots.push_back(notificationsRoot());  // the return reminder, kept from the first screen on (AudioNodes.h)
+    roots.push_back(notificationsRoot());  // the return reminder, kept from here on (AudioNodes.h)
     return {{"nodes", roots}};
 }
 

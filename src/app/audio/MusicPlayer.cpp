@@ -8,7 +8,9 @@
 
 namespace game {
 
-void MusicPlayer::describe(platform::Describer<MusicPlayer>& d) { d.method("CheckInstance", &MusicPlayer::CheckInstance); }
+void MusicPlayer::describe(platform::Describer<MusicPlayer>& d) {
+    d.method("CheckInstance", &MusicPlayer::CheckInstance);
+}
 
 void MusicPlayer::awake() { CheckInstance(); }
 
@@ -27,7 +29,8 @@ void MusicPlayer::CheckInstance() {
 }
 
 void MusicPlayer::start() {
-    platform::Log::line(std::string(AppController::isMusic ? "true" : "false") + "+++++++++++++++++++++++++++++");
+    platform::Log::line(std::string(AppController::isMusic ? "true" : "false") +
+                        "+++++++++++++++++++++++++++++");
     platform::AudioSource* track = node()->get<platform::AudioSource>();
     if (!track) return;
     if (AppController::isMusic)

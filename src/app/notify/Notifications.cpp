@@ -48,7 +48,8 @@ void Notifications::onAppPause(bool paused) {
 
 void Notifications::scheduleReminder() {
     if (content.empty()) return;
-    const Content& text = content[static_cast<std::size_t>(platform::Random::range(0, static_cast<int>(content.size())))];
+    const Content& text =
+        content[static_cast<std::size_t>(platform::Random::range(0, static_cast<int>(content.size())))];
     platform::LocalNotification reminder;
     reminder.title = text.title;
     reminder.message = text.message;
@@ -66,7 +67,8 @@ void Notifications::onDestroy() {
 }  // namespace game
 
 void platform::FieldCodec<game::Content>::fromJson(game::Content& c, const json& j, Resolver&) {
-    if (!j.is_object()) throw DataError("expected a reminder text {\"title\": ..., \"message\": ...}, got " + j.dump());
+    if (!j.is_object())
+        throw DataError("expected a reminder text {\"title\": ..., \"message\": ...}, got " + j.dump());
     for (const auto& [key, value] : j.items()) {
         std::string* into = key == "title" ? &c.title : key == "message" ? &c.message : nullptr;
         if (!into) throw DataError("unknown key '" + key + "' in a reminder text (title, message)");

@@ -48,8 +48,8 @@ const char* iconName(NotificationIcon icon);
 template <>
 struct platform::EnumTraits<game::NotificationIcon> {
     static constexpr std::pair<const char*, game::NotificationIcon> members[] = {
-        {"bell", game::NotificationIcon::bell},   {"clock", game::NotificationIcon::clock},
-        {"event", game::NotificationIcon::event}, {"heart", game::NotificationIcon::heart},
+        {"bell", game::NotificationIcon::bell},       {"clock", game::NotificationIcon::clock},
+        {"event", game::NotificationIcon::event},     {"heart", game::NotificationIcon::heart},
         {"message", game::NotificationIcon::message}, {"star", game::NotificationIcon::star}};
 };
 

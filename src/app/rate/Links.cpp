@@ -13,7 +13,8 @@ namespace {
 // RFC 3986: a scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
 bool hasScheme(const std::string& link) {
     const auto colon = link.find(':');
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(link[0]))) return false;
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(link[0])))
+        return false;
     for (std::size_t i = 1; i < colon; ++i) {
         const unsigned char c = static_cast<unsigned char>(link[i]);
         if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void RateDialogue::describe(platform::Describer<RateDialogue>& d) { d.field("rateDialogue", &RateDialogue::rateDialogue); }
+void RateDialogue::describe(platform::Describer<RateDialogue>& d) {
+    d.field("rateDialogue", &RateDialogue::rateDialogue);
+}
 
 void RateDialogue::awake() {
     if (node()->engine().prefs().getInt("IsRated", 0) != 0) return;

@@ -62,7 +62,8 @@ void RecordingServices::RecordedNotifications::scheduled(const LocalNotification
 }
 
 void RecordingServices::RecordedNotifications::deliver(const LocalNotification& n) {
-    owner_.record({{"delivered", {{"title", n.title}, {"message", n.message}, {"icon", n.iconStyle}, {"tint", n.tint}}}});
+    owner_.record({{"delivered",
+                    {{"title", n.title}, {"message", n.message}, {"icon", n.iconStyle}, {"tint", n.tint}}}});
 }
 
 void RecordingServices::initialize(std::function<void()> done) {

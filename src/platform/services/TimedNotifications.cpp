@@ -27,7 +27,8 @@ void TimedNotifications::advance(double now) {
             ++it;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Pending& a, const Pending& b) { return a.due < b.due; });
     for (const Pending& p : due) deliver(p.notification);
 }
 

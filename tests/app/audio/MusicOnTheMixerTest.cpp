@@ -1,9 +1,8 @@
 // The table music really plays: the music player and the music switch over SDL_mixer on SDL's disk
 // audio driver, across a scene that brings a second player.
 
-#include <stdlib.h>
-
 #include <SDL_mixer.h>
+#include <stdlib.h>
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,12 @@
 // The reminder's scene settings are checked as they are read: a text that is not a title and a
 // message, or a delay no player would wait for, is refused with what was wrong.
 
-#include "app/notify/Notifications.h"
-
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/notify/Notifications.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Registry.h"
 

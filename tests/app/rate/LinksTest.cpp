@@ -51,11 +51,11 @@ TEST_F(LinksTest, LinksResolveByKind) {
         {"https://dicetable.example/privacy", "https://dicetable.example/privacy"},
         {"help/rules.html", "file://" + escapedRoot + "/help/rules.html"},
         {"help/missing.html", ""},
-        {"../privacy/privacy.html", ""},            // never beside an asset folder
+        {"../privacy/privacy.html", ""},  // never beside an asset folder
         {"help/../../privacy/privacy.html", ""},
-        {"/etc/passwd", ""},                        // nor anywhere else on the machine
+        {"/etc/passwd", ""},  // nor anywhere else on the machine
         {"", ""},
-        {"1http://x", ""},                          // not a scheme: a path that is not shipped
+        {"1http://x", ""},  // not a scheme: a path that is not shipped
     };
     for (const auto& c : cases) EXPECT_EQ(linkAddress(c.link), c.address) << c.link;
 }

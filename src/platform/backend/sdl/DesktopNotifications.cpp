@@ -1,9 +1,9 @@
 #include "platform/backend/sdl/DesktopNotifications.h"
 
-#include <libnotify/notify.h>
-
 #include <chrono>
 #include <utility>
+
+#include <libnotify/notify.h>
 
 #include "platform/core/Log.h"
 
