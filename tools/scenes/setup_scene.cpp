@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AdsNodes.h"
 #include "AudioNodes.h"
 #include "Screens.h"
 
@@ -415,7 +416,9 @@ json setupScene() {
     json roots = json::array({cameraRoot(), musicPlayerRoot(), node("Table", {sprite("ui/table", -100)}),
                               screenRoot(), dropdownBackdrop(), dropdownDialog(), selectionRoot(),
                               gameManagerRoot(), fadePanelRoot()});
-    return {{"nodes", roots}};
+    json scene = {{"nodes", roots}};
+    addRewardedLocks(scene);
+    return scene;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "AdsNodes.h"
 #include "AudioNodes.h"
 #include "Screens.h"
 
@@ -115,7 +116,9 @@ json splashScene() {
     json roots = json::array({cameraRoot(), tableRoot(), adManagerRoot(), handlerRoot(), canvasRoot(),
                               gameManagerRoot(), fadePanelRoot()});
     roots.push_back(notificationsRoot());  // the return reminder, kept from here on (AudioNodes.h)
-    return {{"nodes", roots}};
+    json scene = {{"nodes", roots}};
+    addAdManager(scene);
+    return scene;
 }
 
 void addLoadingAnimation(SceneFiles& files) {

@@ -1,5 +1,6 @@
 #include "app/splash/SplashSceneHandler.h"
 
+#include "app/ads/AdManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
@@ -13,9 +14,10 @@ constexpr float kLoadingSeconds = 3.0f;
 // "FirstTime" holds exactly this once the consent question has been answered.
 constexpr int kConsentAnswered = 1;
 
-/// Asks the advertising SDK to start; the ad manager that lives on the splash's "AdManager" node
-/// takes this over once it exists.
-void requestAdsStart() { platform::Engine::current().services().ads().initialize({}); }
+/// Asks the ad manager (on the splash's kept "AdManager" node) to start the advertising SDK.
+void requestAdsStart() {
+    if (AdManager* manager = AdManager::instance.get()) manager->Initialize();
+}
 }  // namespace
 
 void SplashSceneHandler::describe(platform::Describer<SplashSceneHandler>& d) {

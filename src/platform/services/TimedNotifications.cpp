@@ -16,7 +16,7 @@ void TimedNotifications::schedule(const LocalNotification& notification) {
     scheduled(notification);
 }
 
-void TimedNotifications::advance(double now) {
+void TimedNotifications::advanceTo(double now) {
     now_ = now;
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {

@@ -17,7 +17,7 @@ public:
     void schedule(const LocalNotification& notification) override;
     /// The game's unscaled clock is at `now` seconds: every notification due by then is delivered,
     /// the earliest first, and is no longer pending.
-    void advance(double now) override;
+    void advanceTo(double now) override;
     std::size_t pendingCount() const { return pending_.size(); }
 
 protected:

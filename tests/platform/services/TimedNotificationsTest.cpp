@@ -28,22 +28,22 @@ LocalNotification reminder(const std::string& title, float delay) {
 
 TEST(TimedNotificationsTest, DeliveredWhenTheClockReachesTheDelayFromWhenItWasScheduled) {
     Listed timer;
-    timer.advance(100);
+    timer.advanceTo(100);
     timer.schedule(reminder("later", 60));
-    timer.advance(159.9);
+    timer.advanceTo(159.9);
     EXPECT_TRUE(timer.delivered.empty());
-    timer.advance(160);
+    timer.advanceTo(160);
     EXPECT_EQ(timer.delivered, std::vector<std::string>{"later"});
-    timer.advance(1000);
+    timer.advanceTo(1000);
     EXPECT_EQ(timer.delivered.size(), 1u) << "delivered once";
 }
 
 TEST(TimedNotificationsTest, CancelledBeforeItIsDueItNeverShows) {
     Listed timer;
     timer.schedule(reminder("withdrawn", 60));
-    timer.advance(30);
+    timer.advanceTo(30);
     timer.cancelAll();
-    timer.advance(600);
+    timer.advanceTo(600);
     EXPECT_TRUE(timer.delivered.empty());
     EXPECT_EQ(timer.pendingCount(), 0u);
 }
@@ -54,7 +54,7 @@ TEST(TimedNotificationsTest, SeveralDueInOneStepComeEarliestFirst) {
     timer.schedule(reminder("first", 10));
     timer.schedule(reminder("at once", -5));  // a delay below zero is due straight away
     timer.schedule(reminder("not yet", 50));
-    timer.advance(30);
+    timer.advanceTo(30);
     EXPECT_EQ(timer.delivered, (std::vector<std::string>{"at once", "first", "second"}));
     EXPECT_EQ(timer.pendingCount(), 1u);
 }

@@ -35,7 +35,7 @@ DesktopNotifications::Clock DesktopNotifications::steadySeconds() {
     };
 }
 
-void DesktopNotifications::advance(double /*unscaledSeconds*/) { TimedNotifications::advance(clock_()); }
+void DesktopNotifications::advanceTo(double /*unscaledSeconds*/) { TimedNotifications::advanceTo(clock_()); }
 
 void DesktopNotifications::deliver(const LocalNotification& n) {
     if (!started_ && !(started_ = notify_init(kAppName))) return cannotShow("libnotify did not start");

@@ -29,7 +29,7 @@ public:
     static const char* desktopIcon(const std::string& iconStyle);
 
     /// Moves the timer on to its clock's time, whatever game time it is told.
-    void advance(double unscaledSeconds) override;
+    void advanceTo(double unscaledSeconds) override;
 
 private:
     void deliver(const LocalNotification& notification) override;

@@ -33,13 +33,13 @@ TEST(DesktopNotificationsTest, WithoutANotificationServiceTheFirstReminderIsLogg
         n.delaySeconds = 60;
         desktop.schedule(n);
         now = 59;
-        desktop.advance(1e6);  // the game's clock plays no part
+        desktop.advanceTo(1e6);  // the game's clock plays no part
         EXPECT_TRUE(Log::takeCapturedLines().empty()) << "nothing is due yet";
         now = 60;
-        desktop.advance(0);
+        desktop.advanceTo(0);
         desktop.schedule(n);
         now = 200;
-        desktop.advance(0);
+        desktop.advanceTo(0);
         EXPECT_EQ(desktop.pendingCount(), 0u);
         EXPECT_THAT(Log::takeCapturedLines(),
                     ElementsAre(AllOf(StartsWith("Reminder: no desktop notification service ("),
