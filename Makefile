@@ -2,7 +2,7 @@
 #   make play   installs what is missing, builds the game and starts it (make play ARGS="--scene 3")
 #   make test   installs what is missing, builds everything and runs every test
 # Extras: make bench (runs the benchmarks), make soak (the long runs make test leaves out),
-# make package (the Debian package, into build/release/package/), make clean, make format.
+# make clean, make format.
 SHELL := /bin/bash
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -10,7 +10,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 TEST_PRESET := $(if $(filter true,$(CI)),ci,release)
 GAME := build/release/dicetable
 
-.PHONY: play test soak bench package clean format deps
+.PHONY: play test soak bench clean format deps
 
 play: deps build/release/.configured
 	cmake --build --preset release
@@ -35,10 +35,6 @@ soak: deps build/release/.configured
 bench: deps build/release/.configured
 	cmake --build --preset release --target bench
 
-package: deps build/release/.configured
-	cmake --build --preset release
-	cd build/release && cpack
-
 deps:
 	@bash scripts/deps.sh
 
@@ -53,3 +49,9 @@ clean:
 format:
 	@command -v clang-format >/dev/null || { echo "format: needs clang-format (sudo apt-get install -y clang-format)" >&2; exit 1; }
 	git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format -i
+
+# make package: the Debian package of the game, into build/release/package/ (cmake/Install.cmake).
+.PHONY: package
+package: deps build/release/.configured
+	cmake --build --preset release
+	cd build/release && cpack
