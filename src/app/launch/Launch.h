@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,9 @@ GameData findGameData(const std::filesystem::path& programFolder);
 platform::Engine::Options gameEngineOptions(const std::filesystem::path& scenes,
                                             const std::filesystem::path& prefs, int width, int height,
                                             const GameData& data = buildTreeData());
+
+/// The scene a run opens with: the one asked for, else the consent splash (0), the app's first
+/// screen; a scene folder without one (a test's) opens with its lowest index.
+int startScene(const platform::Engine& engine, std::optional<int> asked);
 
 }  // namespace launch
