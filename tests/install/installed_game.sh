@@ -42,7 +42,7 @@ for file in bin/dicetable share/dicetable/scenes share/dicetable/fonts/DejaVuSan
 done
 for size in 16 22 24 32 48 64 128 256 512; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png
-    [[ -s $icon ]] || fail "no ${size}x$size icon"
+    [[ $(file -b "$icon") == "PNG image data, $size x $size,"* ]] || fail "no ${size}x$size PNG icon: $(file -b "$icon")"
 done
 
 cd /
