@@ -1,7 +1,9 @@
 # The two set-up commands:
 #   make play   installs what is missing, builds the game and starts it (make play ARGS="--scene 3")
 #   make test   installs what is missing, builds everything and runs every test
-# Extras: make bench (runs the benchmarks), make clean, make format.
+# Extras: make test-asan (the tests under the address and undefined-behaviour sanitizers),
+# make bench (runs the benchmarks), make fuzz (the fuzz targets, FUZZ_SECONDS=60 each),
+# make clean, make format.
 SHELL := /bin/bash
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -9,7 +11,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 TEST_PRESET := $(if $(filter true,$(CI)),ci,release)
 GAME := build/release/dicetable
 
-.PHONY: play test bench clean format deps
+.PHONY: play test test-asan bench fuzz clean format deps
 
 play: deps build/release/.configured
 	cmake --build --preset release
@@ -27,8 +29,18 @@ test: deps build/$(TEST_PRESET)/.configured
 	cmake --build --preset $(TEST_PRESET)
 	ctest --preset $(TEST_PRESET) -j$(JOBS)
 
+test-asan: deps build/asan/.configured
+	cmake --build --preset asan
+	ctest --preset asan -j$(JOBS)
+
 bench: deps build/release/.configured
 	cmake --build --preset release --target bench
+
+# The libFuzzer targets in their own build tree (build/fuzz, clang): needs clang and its sanitizer
+# runtimes, which the normal build does not, so they are checked here rather than in deps.
+FUZZ_SECONDS ?= 60
+fuzz:
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
 
 deps:
 	@bash scripts/deps.sh
