@@ -1,7 +1,7 @@
-// Fuzz target: drive command lines, first cut into words on their own, then answered one by one by a
-// drive session on a fresh headless engine over the game's own scenes. Nothing a line says may crash
-// the session, throw out of it or hang it. Screenshots are rendered by the software renderer but not
-// written anywhere, so no input reaches outside the scratch folder.
+// Fuzz target: drive command lines, first parsed on their own (as commands and as start-up options),
+// then answered one by one by a drive session on a fresh headless engine over the game's own scenes.
+// Nothing a line says may crash the session, throw out of it or hang it. Screenshots are rendered by
+// the software renderer but not written anywhere, so no input reaches outside the scratch folder.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "game/state/Seats.h"
 #include "platform/backend/sdl/SoftwareRender.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
@@ -44,8 +45,12 @@ std::int64_t framesAsked(const std::string& line) {
     return 0;
 }
 
-/// The command line parser alone: a word list or a DataError, whatever the line holds.
-void cutIntoWords(const std::string& line) {
+/// The line parsers alone, the command's and the start-up options' (--screen, --seats): a result
+/// or a clear refusal, whatever the line holds. Seats land in static fields, set back afterwards.
+void parseAlone(const std::string& line) {
+    int width = 0, height = 0;
+    (void)platform::parseScreenSize(line, width, height);
+    (void)game::applySeats(line);
     try {
         const drive::CommandLine cut = drive::splitWords(line, 2);
         for (const std::string& word : cut.words) {
@@ -93,7 +98,7 @@ void restoreStatics(platform::DriveSession& session) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::quietLog();
     const std::vector<std::string> lines = linesOf(fuzz::asText(data, size));
-    for (const std::string& line : lines) cutIntoWords(line);
+    for (const std::string& line : lines) parseAlone(line);
 
     freshStatics();  // taken before this input's engine exists
     platform::Random::seed(1);
