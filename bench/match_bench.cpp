@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/launch/Launch.h"
 #include "game/board/Coin.h"
 #include "game/board/ViewController.h"
 #include "game/sim/MatchSimulator.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
-#include "platform/drive/DriveStartup.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ constexpr int kGameScene = 3;
 
 /// A headless engine on the game's own scenes, with the log kept quiet.
 struct QuietEngine {
-    platform::PrefsFolder prefs{""};
-    platform::Engine engine{platform::gameEngineOptions("", prefs.path(), 720, 1280)};
+    launch::PrefsFolder prefs{""};
+    platform::Engine engine{launch::gameEngineOptions("", prefs.path(), 720, 1280)};
     QuietEngine() {
         platform::Log::setEchoToStderr(false);
         platform::Log::setCaptureLimit(0);
@@ -46,7 +46,8 @@ void spreadPawnsOverTheTrack(platform::Engine& engine) {
         for (const auto& ref : *pawns) {
             auto* coin = ref->get<game::Coin>();
             coin->CurrentTilePosition = coin->TempCurrentTile = cell;
-            if (platform::Node* tile = tiles->findChild(std::to_string(cell))) ref->setLocalPosition(tile->localPosition());
+            if (platform::Node* tile = tiles->findChild(std::to_string(cell)))
+                ref->setLocalPosition(tile->localPosition());
             cell += 3;
         }
 }
@@ -65,7 +66,8 @@ void BM_WholeFourCpuMatchFastClock(benchmark::State& state) {
     game::MatchSimulator simulator(q.engine, {});
     std::uint64_t seed = 1;
     for (auto _ : state) benchmark::DoNotOptimize(simulator.play(seed++));
-    state.counters["matches/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["matches/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeFourCpuMatchFastClock)->Unit(benchmark::kMillisecond);
 

@@ -7,15 +7,14 @@
 #include <iostream>
 #include <optional>
 
+#include "app/launch/Launch.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
-#include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/drive/DriveSession.h"
-#include "platform/drive/DriveStartup.h"
 
 namespace {
 
@@ -87,6 +86,14 @@ int runWindowed(platform::Engine& engine, const Options& o) {
     return platform::sdl::runWindow(engine, {.startScene = startScene(engine, o)});
 }
 
+/// Says why the game stops: on standard error always, and in a message box when it was started
+/// with a window, which would otherwise just vanish.
+int reportFatal(const std::string& message, bool windowed) {
+    std::cerr << "dicetable: " << message << "\n";
+    if (windowed) platform::sdl::showErrorBox("Dice Table stopped:\n\n" + message);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,7 +115,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     int w = 720, h = 1280;
-    if (!o.screen.empty() && !platform::parseScreenSize(o.screen, w, h)) {
+    if (!o.screen.empty() && !launch::parseScreenSize(o.screen, w, h)) {
         std::cerr << "dicetable: --screen wants WxH with sizes from 16 to 16384, got '" << o.screen << "'\n";
         return 2;
     }
@@ -121,8 +128,8 @@ int main(int argc, char** argv) {
     if (o.seed) platform::Random::seed(*o.seed);
     const bool headless = o.drive || !o.screenshot.empty() || o.simulate > 0;
     try {
-        const platform::PrefsFolder prefs(chosenPrefsFolder(o, headless));
-        platform::Engine engine(platform::gameEngineOptions(o.scenes, prefs.path(), w, h));
+        const launch::PrefsFolder prefs(chosenPrefsFolder(o, headless));
+        platform::Engine engine(launch::gameEngineOptions(o.scenes, prefs.path(), w, h));
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
             if (o.scene) engine.loadScene(*o.scene);
@@ -132,8 +139,9 @@ int main(int argc, char** argv) {
         if (!o.screenshot.empty()) return runScreenshot(engine, o);
         if (o.simulate > 0) return runSimulate(engine, o);
         return runWindowed(engine, o);
-    } catch (const platform::DataError& e) {
-        std::cerr << "dicetable: " << e.what() << "\n";
-        return 1;
+    } catch (const std::exception& e) {  // bad data (DataError names the file) or anything else
+        return reportFatal(e.what(), !headless);
+    } catch (...) {
+        return reportFatal("stopped by an unknown error", !headless);
     }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/launch/Launch.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/DataError.h"
@@ -19,7 +20,6 @@
 #include "platform/core/Random.h"
 #include "platform/drive/CommandLine.h"
 #include "platform/drive/DriveSession.h"
-#include "platform/drive/DriveStartup.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ Setup readOptions(const std::string& text, const std::string& where) {
         else if (option == "--prefs")
             s.prefs = value;
         else if (option == "--screen") {
-            if (!platform::parseScreenSize(value, s.width, s.height))
+            if (!launch::parseScreenSize(value, s.width, s.height))
                 throw BadScenario(where + ": --screen wants WxH with sides from 16 to 16384, got '" + value +
                                   "'");
         } else {
@@ -143,8 +143,8 @@ int run(const std::filesystem::path& file) {
         if (const std::string error = game::applySeats(s.seats); !error.empty())
             throw BadScenario(file.string() + ": --seats: " + error);
     if (s.seed) platform::Random::seed(*s.seed);
-    const platform::PrefsFolder prefs(s.prefs);
-    platform::Engine engine(platform::gameEngineOptions(s.scenes, prefs.path(), s.width, s.height));
+    const launch::PrefsFolder prefs(s.prefs);
+    platform::Engine engine(launch::gameEngineOptions(s.scenes, prefs.path(), s.width, s.height));
     platform::DriveSession session(engine, &platform::sdl::renderToPng);
 
     int failures = 0;

@@ -1,7 +1,5 @@
-// The committed game scene (written by tools/make_game_scene): it loads, the nodes the behaviours
+// The committed game scene (written by tools/scenes/game_scene.cpp): it loads, the nodes the behaviours
 // find by name are there, every pawn's road runs cell to neighbouring cell, and the dice roll.
-
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "support/EngineHarness.h"
 
 namespace {
 
@@ -26,47 +25,19 @@ using platform::Node;
 
 constexpr int kGameScene = 3;
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public support::EngineHarness {
 protected:
     void SetUp() override {
+        EngineHarness::SetUp();
         game::AppController::resetToInitialValues();
-        platform::Log::setEchoToStderr(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "dt-scene-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        prefsDir_ = pattern;
-        platform::Engine::Options o;
-        o.assetRoots = {DT_SOURCE_ASSETS, DT_BUILD_ASSETS};
-        o.sceneDir = std::filesystem::path(DT_SOURCE_ASSETS) / "scenes";
-        o.prefsDir = prefsDir_;
-        engine_ = std::make_unique<platform::Engine>(o);
-        engine_->loadScene(kGameScene);
+        load(kGameScene);
         steps(2);
-    }
-    void TearDown() override {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(prefsDir_, ec);
-        platform::Log::setEchoToStderr(true);
-    }
-    void steps(int count) {
-        for (int i = 0; i < count; ++i) engine_->step(1.0f / 60.0f);
     }
     game::ViewController& board() const {
         Node* n = engine_->find("ViewController");
         if (!n || !n->get<game::ViewController>()) throw std::runtime_error("no ViewController");
         return *n->get<game::ViewController>();
     }
-    void tapAt(platform::Vec3 world) {
-        const platform::Vec2 screen = engine_->mainCamera()->worldToScreen(world);
-        engine_->setInput({{{0, platform::TouchPhase::Began, screen}}});
-        steps(1);
-        engine_->setInput({{{0, platform::TouchPhase::Ended, screen}}});
-        steps(1);
-        engine_->setInput({});
-    }
-
-    std::unique_ptr<platform::Engine> engine_;
-    std::filesystem::path prefsDir_;
 };
 
 TEST_F(GameSceneTest, NodesFoundByNameExist) {
@@ -138,7 +109,7 @@ TEST_F(GameSceneTest, EveryPawnRoadStepsFromCellToNeighbouringCell) {
 TEST_F(GameSceneTest, TapOnRedDicePlaysTheRollAndShowsTwoFaces) {
     Node* dice = engine_->find("DiceRed");
     ASSERT_NE(dice, nullptr);
-    tapAt(dice->position());
+    tap(screenOf(*dice));
     steps(60);  // the roll lasts 0.6 s
     for (int face = 0; face < 2; ++face) {
         const auto* picture = dice->child(face)->get<platform::SpriteRenderer>();

@@ -30,8 +30,11 @@ E lookup(const std::pair<const char*, E> (&table)[N], const std::string& word, c
 }
 
 float num(const json& j, const std::string& where) {
-    if (!j.is_number()) throw DataError(where + ": expected a number, got " + j.dump());
-    return j.get<float>();
+    try {
+        return jsonread::toFloat(j);
+    } catch (const DataError& e) {
+        throw DataError(where + ": " + e.what());
+    }
 }
 
 std::vector<std::string> splitPath(const std::string& path) {

@@ -1,50 +1,164 @@
 #include "platform/core/Assets.h"
 
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 #include "platform/anim/Anim.h"
 #include "platform/core/DataError.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Json.h"
 
 namespace platform {
 namespace {
 
-/// Asset names come from data files: keep them inside the asset folders.
+/// A sprite side beyond this (sprite pixels, 100 per world unit) is a mistake in the file, and
+/// would make the renderer ask for a picture of that size.
+constexpr float kMaxSpriteSide = 16384;
+
+bool isNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+/// Asset names come from data files: keep them inside the asset folders ("dice/one", never "../x").
 void checkName(const std::string& name, const char* kind) {
-    static const std::regex allowed("[A-Za-z0-9_-]+(/[A-Za-z0-9_-]+)*");
-    if (!std::regex_match(name, allowed)) throw DataError(std::string("bad ") + kind + " name '" + name + "'");
+    bool ok = !name.empty() && name.front() != '/' && name.back() != '/';
+    for (std::size_t i = 0; ok && i < name.size(); ++i)
+        ok = isNameChar(name[i]) || (name[i] == '/' && name[i + 1] != '/');
+    if (!ok) throw DataError(std::string("bad ") + kind + " name '" + name.substr(0, 200) + "'");
 }
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError("cannot read " + file.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-/// Size of an SVG in sprite pixels, from its viewBox (or width and height).
-void measureSvg(Sprite& s) {
-    const std::string text = readFile(s.file);
-    std::smatch m;
-    static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+)\s*["'])re");
-    static const std::regex width(R"re(<svg[^>]*\swidth\s*=\s*["']([\d.]+))re");
-    static const std::regex height(R"re(<svg[^>]*\sheight\s*=\s*["']([\d.]+))re");
-    if (std::regex_search(text, m, viewBox)) {
-        s.width = std::stof(m[3]);
-        s.height = std::stof(m[4]);
-    } else if (std::smatch h; std::regex_search(text, m, width) && std::regex_search(text, h, height)) {
-        s.width = std::stof(m[1]);
-        s.height = std::stof(h[1]);
+/// The attributes of an SVG file's root element, read without a full XML parser: what comes
+/// before it (declaration, comments, doctype) is skipped, and the tag must close.
+class SvgRootTag {
+public:
+    SvgRootTag(const std::string& text, const std::string& file) : text_(text), file_(file) {
+        std::size_t at = 0;
+        for (;;) {
+            at = text.find('<', at);
+            if (at == std::string::npos) fail(text.size(), "no <svg> element");
+            if (text.compare(at, 4, "<!--") == 0)
+                at = skipPast(at, "-->", "unclosed comment");
+            else if (text.compare(at, 2, "<?") == 0)
+                at = skipPast(at, "?>", "unclosed declaration");
+            else if (text.compare(at, 2, "<!") == 0)
+                at = skipPast(at, ">", "unclosed doctype");
+            else
+                break;
+        }
+        if (text.compare(at, 4, "<svg") != 0) fail(at, "the first element is not <svg>");
+        if (at + 4 >= text.size()) fail(at, "unclosed <svg> tag");
+        if (!isSpace(text[at + 4]) && text[at + 4] != '>' && text[at + 4] != '/')
+            fail(at, "the first element is not <svg>");
+        start_ = at;
+        readAttributes(at + 4);
     }
-    if (s.width <= 0 || s.height <= 0) throw DataError(s.file.string() + ": no viewBox or size");
+
+    /// The attribute's value, or nullptr when the tag has none of that name.
+    const std::string* attribute(const std::string& name) const {
+        for (const auto& [n, v] : attributes_)
+            if (n == name) return &v;
+        return nullptr;
+    }
+
+    /// The numbers of a list such as a viewBox ("0 0 50 50", commas allowed).
+    std::vector<float> numbers(const std::string& attr, const std::string& value, bool allowUnit) const {
+        std::vector<float> out;
+        const char* p = value.data();
+        const char* end = p + value.size();
+        for (;;) {
+            while (p < end && (isSpace(*p) || *p == ',')) ++p;
+            if (p == end) return out;
+            float v = 0;
+            const auto [next, ec] = std::from_chars(p, end, v);
+            if (ec != std::errc() || !std::isfinite(v))
+                fail(start_, attr + "=\"" + value.substr(0, 60) + "\" is not a list of numbers in range");
+            p = next;
+            if (allowUnit && end - p == 2 && std::string_view(p, 2) == "px") p = end;
+            if (p < end && !isSpace(*p) && *p != ',')
+                fail(start_,
+                     attr + "=\"" + value.substr(0, 60) + "\": unexpected '" + std::string(1, *p) + "'");
+            out.push_back(v);
+        }
+    }
+
+    [[noreturn]] void fail(std::size_t at, const std::string& what) const {
+        throw DataError(file_ + ":" + std::to_string(lineAt(text_, at)) + ": " + what);
+    }
+
+private:
+    std::size_t skipPast(std::size_t at, const char* close, const char* what) const {
+        const std::size_t found = text_.find(close, at);
+        if (found == std::string::npos) fail(at, what);
+        return found + std::char_traits<char>::length(close);
+    }
+
+    void readAttributes(std::size_t at) {
+        for (;;) {
+            while (at < text_.size() && isSpace(text_[at])) ++at;
+            if (at >= text_.size()) fail(start_, "unclosed <svg> tag");
+            if (text_[at] == '>' || text_[at] == '/') return;
+            const std::size_t nameStart = at;
+            while (at < text_.size() && text_[at] != '=' && text_[at] != '>' && !isSpace(text_[at])) ++at;
+            std::string name = text_.substr(nameStart, at - nameStart);
+            while (at < text_.size() && isSpace(text_[at])) ++at;
+            if (at >= text_.size()) fail(start_, "unclosed <svg> tag");
+            if (text_[at] != '=') fail(at, "attribute '" + name.substr(0, 60) + "' of <svg> has no value");
+            ++at;
+            while (at < text_.size() && isSpace(text_[at])) ++at;
+            if (at >= text_.size()) fail(start_, "unclosed <svg> tag");
+            const char quote = text_[at];
+            if (quote != '"' && quote != '\'')
+                fail(at, "attribute '" + name.substr(0, 60) + "' of <svg> is not quoted");
+            const std::size_t close = text_.find(quote, at + 1);
+            if (close == std::string::npos) fail(start_, "unclosed <svg> tag");
+            attributes_.emplace_back(std::move(name), text_.substr(at + 1, close - at - 1));
+            at = close + 1;
+        }
+    }
+
+    const std::string& text_;
+    const std::string& file_;
+    std::size_t start_ = 0;
+    std::vector<std::pair<std::string, std::string>> attributes_;
+};
+
+void checkSpriteSize(const Sprite& s, const std::string& where) {
+    if (!(s.width > 0 && s.height > 0 && s.width <= kMaxSpriteSide && s.height <= kMaxSpriteSide))
+        throw DataError(where + ": size " + std::to_string(s.width) + " x " + std::to_string(s.height) +
+                        " is not within 0 < side <= " + std::to_string(static_cast<int>(kMaxSpriteSide)));
+}
+
+/// Size of an SVG in sprite pixels, from its viewBox (or width and height, plain or in px).
+void measureSvg(Sprite& s) {
+    const std::string text = readDataFile(s.file);
+    const std::string file = s.file.string();
+    const SvgRootTag tag(text, file);
+    if (const std::string* viewBox = tag.attribute("viewBox")) {
+        const std::vector<float> box = tag.numbers("viewBox", *viewBox, false);
+        if (box.size() != 4) tag.fail(0, "viewBox=\"" + viewBox->substr(0, 60) + "\" is not four numbers");
+        s.width = box[2];
+        s.height = box[3];
+    } else {
+        const std::string* width = tag.attribute("width");
+        const std::string* height = tag.attribute("height");
+        if (!width || !height) tag.fail(0, "<svg> has neither a viewBox nor a width and a height");
+        const std::vector<float> w = tag.numbers("width", *width, true);
+        const std::vector<float> h = tag.numbers("height", *height, true);
+        if (w.size() != 1 || h.size() != 1) tag.fail(0, "width and height of <svg> are one number each");
+        s.width = w[0];
+        s.height = h[0];
+    }
+    checkSpriteSize(s, file);
 }
 
 void measurePng(Sprite& s) {
-    const std::string bytes = readFile(s.file);
-    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) throw DataError(s.file.string() + ": not a PNG file");
+    const std::string bytes = readDataFile(s.file, std::size_t{64} << 20);
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        throw DataError(s.file.string() + ": not a PNG file");
     auto be32 = [&](std::size_t at) {
         return (static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) << 24) |
                (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 16) |
@@ -53,14 +167,7 @@ void measurePng(Sprite& s) {
     };
     s.width = static_cast<float>(be32(16));
     s.height = static_cast<float>(be32(20));
-}
-
-json readJson(const std::filesystem::path& file) {
-    try {
-        return json::parse(readFile(file));
-    } catch (const json::parse_error& e) {
-        throw DataError(file.string() + ": " + e.what());
-    }
+    checkSpriteSize(s, s.file.string());
 }
 
 }  // namespace
@@ -111,8 +218,9 @@ const AnimClip* Assets::animClip(const std::string& name) {
     checkName(name, "animation clip");
     const auto file = find("anim/" + name + ".clip.json");
     if (file.empty()) throw DataError("no animation clip '" + name + "' (anim/" + name + ".clip.json)");
+    const json doc = readJsonFile(file);
     try {
-        auto clip = std::make_unique<AnimClip>(parseClip(name, readJson(file), *this));
+        auto clip = std::make_unique<AnimClip>(parseClip(name, doc, *this));
         return (animClips_[name] = std::move(clip)).get();
     } catch (const DataError& e) {
         throw DataError(file.string() + ": " + e.what());
@@ -126,8 +234,9 @@ const AnimController* Assets::controller(const std::string& name) {
     checkName(name, "controller");
     const auto file = find("anim/" + name + ".controller.json");
     if (file.empty()) throw DataError("no animation controller '" + name + "' (anim/" + name + ".controller.json)");
+    const json doc = readJsonFile(file);
     try {
-        auto c = std::make_unique<AnimController>(parseController(name, readJson(file), *this));
+        auto c = std::make_unique<AnimController>(parseController(name, doc, *this));
         return (controllers_[name] = std::move(c)).get();
     } catch (const DataError& e) {
         throw DataError(file.string() + ": " + e.what());

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +15,29 @@
 /// Reading the members of a JSON object in a data file. Each throws DataError naming the member;
 /// the caller adds the file and the place.
 namespace platform::jsonread {
+
+/// A JSON number as a float. JSON allows `1e99`, which no float holds: refused rather than cast,
+/// which would be undefined.
+inline float toFloat(const json& v) {
+    if (!v.is_number()) throw DataError("expected a number, got " + v.dump());
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        throw DataError("number out of range: " + v.dump());
+    return static_cast<float>(d);
+}
+
+/// A JSON whole number as T, refused when T cannot hold it.
+template <class T>
+T toWhole(const json& v) {
+    if (!v.is_number_integer()) throw DataError("expected a whole number, got " + v.dump());
+    using Limits = std::numeric_limits<T>;
+    const bool fits = v.is_number_unsigned()
+                          ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
+                          : v.get<std::int64_t>() >= static_cast<std::int64_t>(Limits::min()) &&
+                                v.get<std::int64_t>() <= static_cast<std::int64_t>(Limits::max());
+    if (!fits) throw DataError("number out of range: " + v.dump());
+    return static_cast<T>(v.get<std::int64_t>());
+}
 
 /// The value under `key`, or `fallback` when the key is missing.
 template <class T>
@@ -25,7 +51,12 @@ T optional(const json& j, const char* key, T fallback) {
         if (!v.is_string()) wanted = "a string";
     } else {
         static_assert(std::is_arithmetic_v<T>, "optional reads bool, string or a number");
-        if (!v.is_number()) wanted = "a number";
+        try {
+            if constexpr (std::is_floating_point_v<T>) return static_cast<T>(toFloat(v));
+            else return toWhole<T>(v);
+        } catch (const DataError& e) {
+            throw DataError(std::string("\"") + key + "\": " + e.what());
+        }
     }
     if (wanted) throw DataError(std::string("\"") + key + "\" is " + wanted + ", got " + v.dump());
     return v.get<T>();

@@ -20,7 +20,11 @@ Tables& tables() {
 
 float number(const json& j, const char* what) {
     if (!j.is_number()) throw DataError(std::string("expected a number for ") + what + ", got " + j.dump());
-    return j.get<float>();
+    try {
+        return jsonread::toFloat(j);
+    } catch (const DataError& e) {
+        throw DataError(std::string(what) + ": " + e.what());
+    }
 }
 
 }  // namespace

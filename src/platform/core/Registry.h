@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Json.h"
+#include "platform/core/JsonRead.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
 #include "platform/core/NodeRef.h"
@@ -54,18 +55,14 @@ template <>
 struct FieldCodec<int> {
     static json toJson(int v) { return v; }
     static void fromJson(int& v, const json& j, Resolver&) {
-        if (!j.is_number_integer()) throw DataError("expected a whole number, got " + j.dump());
-        const auto wide = j.get<long long>();
-        if (wide < INT32_MIN || wide > INT32_MAX) throw DataError("number out of range: " + j.dump());
-        v = static_cast<int>(wide);
+        v = jsonread::toWhole<int>(j);
     }
 };
 template <>
 struct FieldCodec<float> {
     static json toJson(float v) { return v; }
     static void fromJson(float& v, const json& j, Resolver&) {
-        if (!j.is_number()) throw DataError("expected a number, got " + j.dump());
-        v = j.get<float>();
+        v = jsonread::toFloat(j);
     }
 };
 template <>

@@ -1,11 +1,10 @@
 #include "platform/core/SceneLoader.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "platform/components/Animator.h"
 #include "platform/components/UiButton.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonRead.h"
 #include "platform/core/Node.h"
@@ -90,8 +89,11 @@ void buildComponent(const json& c, Node& node, std::string& className) {
 }
 
 std::unique_ptr<Node> buildNode(const json& j, Engine& engine, Resolver& r, const std::string& parentPath,
-                                std::vector<PendingFields>& pending) {
+                                int depth, std::vector<PendingFields>& pending) {
     const std::string at = parentPath.empty() ? "" : parentPath + ": ";
+    if (depth > SceneLoader::kMaxDepth)
+        throw DataError("node '" + parentPath + "': children nested deeper than " +
+                        std::to_string(SceneLoader::kMaxDepth) + " levels, the most a scene may have");
     if (!j.is_object()) throw DataError(at + "a node is a JSON object");
     if (!j.contains("name") || !j["name"].is_string()) throw DataError(at + "a node needs a \"name\"");
     const std::string name = j["name"].get<std::string>();
@@ -118,7 +120,8 @@ std::unique_ptr<Node> buildNode(const json& j, Engine& engine, Resolver& r, cons
     } catch (const DataError& e) {
         throw DataError("node '" + path + "'" + (className.empty() ? "" : ", " + className) + ": " + e.what());
     }
-    for (const json& child : *children) NodeBuilder::attachChild(*node, buildNode(child, engine, r, path, pending));
+    for (const json& child : *children)
+        NodeBuilder::attachChild(*node, buildNode(child, engine, r, path, depth + 1, pending));
     return node;
 }
 
@@ -205,16 +208,7 @@ std::vector<int> SceneLoader::indices() const {
 }
 
 std::unique_ptr<SceneLoader::Prototype> SceneLoader::parse(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw DataError(file.string() + ": cannot read");
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc;
-    try {
-        doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        throw DataError(file.string() + ": " + e.what());
-    }
+    const json doc = readJsonFile(file);
     auto proto = std::make_unique<Prototype>();
     std::string stem = file.stem().string();
     proto->name = stem.substr(stem.find('-') == std::string::npos ? 0 : stem.find('-') + 1);
@@ -224,7 +218,7 @@ std::unique_ptr<SceneLoader::Prototype> SceneLoader::parse(const std::filesystem
             throw DataError("a scene is {\"nodes\": [...]}");
         std::vector<PendingFields> pending;
         for (const json& n : doc["nodes"]) {
-            proto->roots.push_back(buildNode(n, engine_, resolver, "", pending));
+            proto->roots.push_back(buildNode(n, engine_, resolver, "", 1, pending));
             proto->keep.push_back(optional(n, "keep", false));
         }
         for (const auto& p : pending) fillFields(p, resolver);

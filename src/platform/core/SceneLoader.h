@@ -17,6 +17,10 @@ class Node;
 /// Reads scene files into checked prototypes (once per file) and copies them into live scenes.
 class SceneLoader {
 public:
+    /// The deepest a scene's node tree may go (a root is level 1). Checked while the file is read,
+    /// so the walks over a scene (building, copying, drawing) never run out of stack.
+    static constexpr int kMaxDepth = 64;
+
     SceneLoader(Engine& engine, std::filesystem::path sceneDir);
     ~SceneLoader();
 

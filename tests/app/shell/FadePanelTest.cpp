@@ -13,7 +13,7 @@ class FadePanelTest : public TurnsScene {};
 TEST_F(FadePanelTest, TheTurnManagerFadesOutAndTheNextSceneFollowsASecondLater) {
     open();
     manager().LoadScene(1);
-    EXPECT_EQ(node("FadePanel/Cover").get<platform::Animator>()->stateName(), "fadeIn");
+    EXPECT_EQ(node("FadePanel/Cover")->get<platform::Animator>()->stateName(), "fadeIn");
     runFor(0.95f);
     EXPECT_EQ(engine_->currentSceneIndex(), 3);
     runFor(0.1f);

@@ -18,23 +18,20 @@
 #include "game/board/gameOverScript.h"
 #include "game/state/MatchState.h"
 #include "game/turns/GameManager.h"
-#include "platform/components/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/TestEngine.h"
+#include "support/EngineHarness.h"
 
 namespace game::test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using support::kFrame;
 
-inline std::filesystem::path boardFixtureDir() {
-    return std::filesystem::path(DT_SOURCE_ASSETS).parent_path() / "tests" / "fixtures" / "board";
-}
-
-class BoardTest : public platform::test::EngineTest {
+class BoardTest : public support::EngineHarness {
 protected:
+    BoardTest() : EngineHarness(support::fixtureDir("board")) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
+        EngineHarness::SetUp();
         freshProcess();
     }
 
@@ -46,8 +43,7 @@ protected:
 
     /// Loads the board and runs its first frame (tiles read their names, the board is dressed).
     void loadBoard() {
-        start(boardFixtureDir());
-        engine_->loadScene(3);
+        load(3);
         steps(1);
         platform::Log::takeCapturedLines();
         engine_->takeRequests();
@@ -88,8 +84,7 @@ protected:
 
     /// A single finger touches down on the node in the next frame.
     void tap(const platform::Node& n) {
-        const platform::Vec2 at = engine_->mainCamera()->worldToScreen(n.position());
-        engine_->setInput({{platform::Touch{0, platform::TouchPhase::Began, at}}});
+        touchDown(screenOf(n));
         steps(1);
     }
 

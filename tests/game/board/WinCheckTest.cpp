@@ -28,6 +28,43 @@ constexpr auto U = PlayerState::User;
 constexpr auto C = PlayerState::Cpu;
 constexpr auto N = PlayerState::None;
 
+/// The colours cleared so far, in the order Red, Blue, Yellow, Green: "RB--".
+std::string clearedColours() {
+    return std::string() + (AppController::isRedCleared ? 'R' : '-') +
+           (AppController::isBlueCleared ? 'B' : '-') + (AppController::isYellowCleared ? 'Y' : '-') +
+           (AppController::isGreenCleared ? 'G' : '-');
+}
+
+void clearBefore(PawnType colour) {
+    switch (colour) {
+        case PawnType::Red:
+            AppController::isRedCleared = true;
+            break;
+        case PawnType::Blue:
+            AppController::isBlueCleared = true;
+            break;
+        case PawnType::Yellow:
+            AppController::isYellowCleared = true;
+            break;
+        case PawnType::Green:
+            AppController::isGreenCleared = true;
+            break;
+    }
+}
+
+void runWinCheck(Coin& arriving, PawnType colour) {
+    switch (colour) {
+        case PawnType::Red:
+            return arriving.CheckGameWinner_RedPawn();
+        case PawnType::Blue:
+            return arriving.CheckGameWinner_BluePawn();
+        case PawnType::Yellow:
+            return arriving.CheckGameWinner_YellowPawn();
+        case PawnType::Green:
+            return arriving.CheckGameWinner_GreenPawn();
+    }
+}
+
 TEST_F(BoardWinCheckTest, AClearedColourEndsTheMatchOnlyWhenTooFewPlayersOrNoHumansRemain) {
     struct Case {
         const char* name;
@@ -36,78 +73,60 @@ TEST_F(BoardWinCheckTest, AClearedColourEndsTheMatchOnlyWhenTooFewPlayersOrNoHum
         std::vector<PawnType> clearedBefore;
         PawnType arriving;
         bool gameOver;
-        const char* prefix;
+        std::vector<std::string> log;
+        int playersLeft;
+        const char* clearedAfter;
     };
+    // clang-format off
     const Case cases[] = {
-        {"two colours: the first to clear ends it", {U, U, N, N}, 2, {}, PawnType::Red, true, "R : "},
-        {"one human, three CPUs: the human clears first", {U, C, C, C}, 4, {}, PawnType::Red, true, "R : "},
-        {"one human, three CPUs: a CPU clears first", {U, C, C, C}, 4, {}, PawnType::Blue, false, "B : "},
+        {"two colours: the first to clear ends it",
+         {U, U, N, N}, 2, {}, PawnType::Red, true,
+         {"R : NumberOfPlayer :2", "R : Player left : 1"}, 1, "R---"},
+        {"one human, three CPUs: the human clears first",
+         {U, C, C, C}, 4, {}, PawnType::Red, true,
+         {"R : NumberOfPlayer :4", "R : Player left : 1"}, 1, "R---"},
+        {"one human, three CPUs: a CPU clears first",
+         {U, C, C, C}, 4, {}, PawnType::Blue, false,
+         {"B : NumberOfPlayer :4", "B : Player left : 1"}, 1, "-B--"},
         {"one human, three CPUs: the third clear ends it",
-         {U, C, C, C},
-         4,
-         {PawnType::Blue, PawnType::Yellow},
-         PawnType::Green,
-         true,
-         "G : "},
-        {"two humans, two CPUs: the first human clears", {U, U, C, C}, 4, {}, PawnType::Red, false, "R : "},
+         {U, C, C, C}, 4, {PawnType::Blue, PawnType::Yellow}, PawnType::Green, true,
+         {"G : NumberOfPlayer :4", "G : Player left : 3"}, 3, "-BYG"},
+        {"two humans, two CPUs: the first human clears",
+         {U, U, C, C}, 4, {}, PawnType::Red, false,
+         {"R : NumberOfPlayer :4", "R : Player left : 1"}, 1, "R---"},
         {"two humans, two CPUs: the second human ends it",
-         {U, U, C, C},
-         4,
-         {PawnType::Red},
-         PawnType::Blue,
-         true,
-         "B : "},
-        {"an empty seat is no human", {C, C, C, N}, 3, {}, PawnType::Red, true, "R : "},
-        {"the last human of four clears", {C, C, U, C}, 4, {}, PawnType::Yellow, true, "Y : "},
+         {U, U, C, C}, 4, {PawnType::Red}, PawnType::Blue, true,
+         {"B : NumberOfPlayer :4", "B : Player left : 2"}, 2, "RB--"},
+        {"an empty seat is no human",
+         {C, C, C, N}, 3, {}, PawnType::Red, true,
+         {"R : NumberOfPlayer :3", "R : Player left : 1"}, 1, "R---"},
+        // Only the Yellow check says so when it ends the match for want of humans.
+        {"the last human of four clears",
+         {C, C, U, C}, 4, {}, PawnType::Yellow, true,
+         {"Y : NumberOfPlayer :4", "Y : Player left : 1", "inner win call"}, 1, "--Y-"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshProcess();
         seat(c.seats);
         loadBoard();
         AppController::numberOfPlayers = c.players;
-        for (PawnType done : c.clearedBefore) {
-            if (done == PawnType::Red) AppController::isRedCleared = true;
-            if (done == PawnType::Blue) AppController::isBlueCleared = true;
-            if (done == PawnType::Yellow) AppController::isYellowCleared = true;
-            if (done == PawnType::Green) AppController::isGreenCleared = true;
-        }
+        for (PawnType done : c.clearedBefore) clearBefore(done);
         AppController::playersLeft = static_cast<int>(c.clearedBefore.size());
         const std::string colour = colourName(c.arriving);
         for (int i = 0; i < 4; ++i) {
             Coin& p = pawn(colour + "Coin" + std::to_string(i));
             p.CurrentTilePosition = p.FinalPosition;
         }
-        Coin& arriving = pawn(colour + "Coin3");
-        switch (c.arriving) {
-            case PawnType::Red:
-                arriving.CheckGameWinner_RedPawn();
-                break;
-            case PawnType::Blue:
-                arriving.CheckGameWinner_BluePawn();
-                break;
-            case PawnType::Yellow:
-                arriving.CheckGameWinner_YellowPawn();
-                break;
-            case PawnType::Green:
-                arriving.CheckGameWinner_GreenPawn();
-                break;
-        }
+        runWinCheck(pawn(colour + "Coin3"), c.arriving);
 
-        const int left = static_cast<int>(c.clearedBefore.size()) + 1;
-        const std::string prefix = c.prefix;
-        std::vector<std::string> expectedLines = {prefix + "NumberOfPlayer :" + std::to_string(c.players),
-                                                  prefix + "Player left : " + std::to_string(left)};
-        // Only the Yellow check says so when it ends the match for want of humans.
-        if (c.arriving == PawnType::Yellow && c.gameOver) expectedLines.push_back("inner win call");
-        EXPECT_EQ(platform::Log::takeCapturedLines(), expectedLines);
-        EXPECT_EQ(AppController::playersLeft, left);
+        EXPECT_EQ(platform::Log::takeCapturedLines(), c.log);
+        EXPECT_EQ(AppController::playersLeft, c.playersLeft);
         EXPECT_EQ(AppController::IsGameOver, c.gameOver);
         EXPECT_EQ(node("GameOverDialogue")->activeSelf(), c.gameOver);
         EXPECT_EQ(node(colour + "Wins")->activeSelf(), !c.gameOver);
-        const bool cleared[] = {AppController::isGreenCleared, AppController::isYellowCleared,
-                                AppController::isRedCleared, AppController::isBlueCleared};
-        EXPECT_TRUE(cleared[static_cast<int>(c.arriving)]);
+        EXPECT_EQ(clearedColours(), c.clearedAfter);
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(DiceAnimControllerTest, ARollShowsItsFacesAndReachesTheTurnManagerHalfASe
     open();
     place(PawnType::Red, 0, 10);  // some pawn can use whatever comes up
     tapOn(*dice(PawnType::Red).node());
-    step();
+    steps(1);
     EXPECT_EQ(rollState(PawnType::Red), "roll");
     EXPECT_EQ(shownChildren(PawnType::Red), "--RR");
     EXPECT_FALSE(AppController::isDiceReadyToRoll);
@@ -87,7 +87,7 @@ TEST_F(DiceAnimControllerTest, ATapRollsOnlyWhenTheDiceAreReadyAndNoDialogIsOpen
         AppController::_isDialogue = c.dialogOpen;
         AppController::sameDiceNumbers = c.rolledDouble;
         tapOn(*dice(PawnType::Red).node());
-        step();
+        steps(1);
         EXPECT_EQ(rollState(PawnType::Red) == "roll", c.rolls);
         EXPECT_EQ(dice(PawnType::Red).DiceGlowAnimator->enabled(), c.glowKeepsPulsing);
         EXPECT_EQ(dice(PawnType::Red).rotatorAnimator->enabled(), !c.rolls);
@@ -96,10 +96,10 @@ TEST_F(DiceAnimControllerTest, ATapRollsOnlyWhenTheDiceAreReadyAndNoDialogIsOpen
 
 TEST_F(DiceAnimControllerTest, TwoFingersNeverRoll) {
     open();
-    const platform::Vec2 at = engine_->mainCamera()->worldToScreen(dice(PawnType::Red).node()->position());
+    const platform::Vec2 at = screenOf(*dice(PawnType::Red).node());
     engine_->setInput(platform::InputFrame{.touches = {platform::Touch{0, platform::TouchPhase::Began, at},
                                                        platform::Touch{1, platform::TouchPhase::Began, at}}});
-    step();
+    steps(1);
     EXPECT_NE(rollState(PawnType::Red), "roll");
 }
 

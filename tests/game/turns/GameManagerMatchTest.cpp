@@ -1,5 +1,3 @@
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -15,49 +13,37 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
+#include "support/EngineHarness.h"
 
 namespace game {
 namespace {
 
 /// The game scene itself, every seat played by the computer.
-class GameManagerMatchTest : public ::testing::Test {
+class GameManagerMatchTest : public support::EngineHarness {
 protected:
     void SetUp() override {
+        EngineHarness::SetUp();
         AppController::resetToInitialValues();
-        platform::Log::setEchoToStderr(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "dt-match-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "cannot create a folder from " << pattern;
-        prefsDir_ = pattern;
-    }
-    void TearDown() override {
-        engine_.reset();
-        std::filesystem::remove_all(prefsDir_);
-        platform::Log::setEchoToStderr(true);
     }
 
     void openGameScene() {
-        engine_ = std::make_unique<platform::Engine>(platform::Engine::Options{
-            .assetRoots = {DT_SOURCE_ASSETS, DT_BUILD_ASSETS},
-            .sceneDir = std::filesystem::path(DT_SOURCE_ASSETS) / "scenes",
-            .prefsDir = prefsDir_});
-        engine_->loadScene(3);
+        start();
+        load(3);
     }
 
     /// Where every pawn stands and what the dice hold, for a failure message.
     std::string situation() {
         std::ostringstream out;
-        out << "turn " << colourName(CoinStatics::CurrentTurn) << ", dice " << AppController::DiceRandomNumber << "/"
-            << AppController::DiceRandomNUmber2 << ", pawns";
+        out << "turn " << colourName(CoinStatics::CurrentTurn) << ", dice " << AppController::DiceRandomNumber
+            << "/" << AppController::DiceRandomNUmber2 << ", pawns";
         auto* board = engine_->find("ViewController")->get<ViewController>();
         for (PawnType colour : {PawnType::Red, PawnType::Blue, PawnType::Yellow, PawnType::Green}) {
             out << " " << colourName(colour) << ":";
-            for (const platform::NodeRef& p : board->coinsOf(colour)) out << " " << coinOn(p)->CurrentTilePosition;
+            for (const platform::NodeRef& p : board->coinsOf(colour))
+                out << " " << coinOn(p)->CurrentTilePosition;
         }
         return out.str();
     }
-
-    std::unique_ptr<platform::Engine> engine_;
-    std::filesystem::path prefsDir_;
 };
 
 TEST_F(GameManagerMatchTest, FourCpuSeatsPlayTheMatchToItsEnd) {

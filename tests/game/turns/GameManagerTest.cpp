@@ -53,8 +53,8 @@ protected:
     std::string highlights() {
         std::string glows, dice;
         for (auto [name, letter] : {std::pair{"Red", 'R'}, {"Blue", 'B'}, {"Yellow", 'Y'}, {"Green", 'G'}}) {
-            glows += node(std::string(name) + "Glow").activeSelf() ? letter : '-';
-            dice += node(std::string("Dice/Dice") + name).activeSelf() ? letter : '-';
+            glows += node(std::string(name) + "Glow")->activeSelf() ? letter : '-';
+            dice += node(std::string("Dice/Dice") + name)->activeSelf() ? letter : '-';
         }
         return glows + " / " + dice;
     }
@@ -181,7 +181,7 @@ TEST_F(GameManagerTest, AfterAMoveBonusesAndWhoPlaysNext) {
         open(c.seat == PS::Cpu ? "blue=cpu" : "");
         // Blue is in turn, its dice shown as the rotation leaves them.
         CoinStatics::CurrentTurn = PawnType::Blue;
-        node("Dice/DiceBlue").setActive(true);
+        node("Dice/DiceBlue")->setActive(true);
         place(PawnType::Blue, 0, 30);
         AppController::isCoinKilled = c.captured;
         AppController::isReachedHome = c.reachedHome;
@@ -196,7 +196,7 @@ TEST_F(GameManagerTest, AfterAMoveBonusesAndWhoPlaysNext) {
         EXPECT_FALSE(AppController::isCoinKilled);
         EXPECT_FALSE(AppController::isReachedHome);
         EXPECT_THAT(platform::Log::takeCapturedLines(), IsSupersetOf(c.log));
-        const auto* blueRoll = node("Dice/DiceBlue").get<platform::Animator>();
+        const auto* blueRoll = node("Dice/DiceBlue")->get<platform::Animator>();
         EXPECT_EQ(blueRoll->stateName() == "roll", c.next == Next::CpuRollsAgain);
         EXPECT_EQ(AppController::isDiceReadyToRoll, c.next == Next::HumanRollsAgain);
 
@@ -260,7 +260,7 @@ TEST_F(GameManagerTest, ACpuSeatRollsByItselfInTheFrameItsDiceComeOn) {
         LevelSelectionStatics::diceID = style;
         open("blue=cpu");
         manager().TurnUpdate();
-        platform::Node& blue = node("Dice/DiceBlue");
+        platform::Node& blue = *node("Dice/DiceBlue");
         EXPECT_EQ(blue.get<platform::Animator>()->stateName(), "roll");
         EXPECT_TRUE(blue.child(2)->get<platform::SpriteRenderer>()->enabled()) << "rolling sprites shown";
         EXPECT_FALSE(blue.child(0)->get<platform::SpriteRenderer>()->enabled()) << "faces hidden";
@@ -298,7 +298,7 @@ TEST_F(GameManagerTest, MatchStart) {
                      AppController::isGreenCleared || AppController::isYellowCleared);
         EXPECT_EQ(AppController::playersLeft, 0);
         EXPECT_FALSE(AppController::MustKillAnOpponent);
-        platform::Node& red = node("Dice/DiceRed");
+        platform::Node& red = *node("Dice/DiceRed");
         EXPECT_EQ(red.get<platform::Animator>()->stateName() == "roll", c.redRolling);
         EXPECT_EQ(red.get<platform::Collider2D>()->enabled(), c.redTappable);
     }
@@ -307,10 +307,10 @@ TEST_F(GameManagerTest, MatchStart) {
 TEST_F(GameManagerTest, ATapOnTheCpuDiceNeverStartsASecondRoll) {
     open("red=cpu");
     runFor(0.3f);
-    const platform::Animator& roll = *node("Dice/DiceRed").get<platform::Animator>();
+    const platform::Animator& roll = *node("Dice/DiceRed")->get<platform::Animator>();
     ASSERT_EQ(roll.stateName(), "roll");
-    tapOn(node("Dice/DiceRed"));
-    step();
+    tapOn(*node("Dice/DiceRed"));
+    steps(1);
     EXPECT_GT(roll.stateTime(), 0.3f) << "the roll went on instead of starting again";
 }
 

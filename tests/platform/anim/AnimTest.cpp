@@ -41,6 +41,15 @@ const BadFile kBadFiles[] = {
     {"event without a method", "clip", R"({"length": 1, "events": [{"time": 0.5}]})", "method"},
     {"event after the clip's end", "clip", R"({"length": 1, "events": [{"time": 2, "method": "M"}]})", "M"},
     {"negative length", "clip", R"({"length": -1})", "length"},
+    {"length beyond a float", "clip", R"({"length": 1e99})", "length"},
+    {"key time beyond a float", "clip",
+     R"({"length": 1, "tracks": [{"property": "rotation", "keys": [[1e99, 0]]}]})", "out of range"},
+    {"key value beyond a float", "clip",
+     R"({"length": 1, "tracks": [{"property": "localScale", "keys": [[0, [1e40, 1]]]}]})", "out of range"},
+    {"event time beyond a float", "clip", R"({"length": 1, "events": [{"time": -1e300, "method": "M"}]})",
+     "time"},
+    {"not JSON", "clip", R"({"length": 1, )", "parse error"},
+    {"NaN written out", "clip", R"({"length": NaN})", "parse error"},
     {"state that is not an object", "controller", R"({"states": {"idle": 3}})", "idle"},
     {"loop not true or false", "controller", R"({"states": {"idle": {"clip": null, "loop": "yes"}}})",
      "loop"},
@@ -72,6 +81,20 @@ TEST(AnimTest, BadAnimationFilesNameTheFileAndTheFault) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << "not a DataError: " << e.what();
         }
+    }
+}
+
+TEST(AnimTest, DeeplyNestedAnimationFileIsRefusedBeforeItIsParsed) {
+    TempDir root;
+    const int depth = 30000;
+    const std::string pad = std::string(depth, '[') + std::string(depth, ']');
+    root.write("anim/deep.controller.json", R"({"states": {"idle": {}}, "pad": )" + pad + "}");
+    Assets assets({root.path()});
+    try {
+        assets.controller("deep");
+        ADD_FAILURE() << "accepted";
+    } catch (const DataError& e) {
+        EXPECT_THAT(e.what(), AllOf(HasSubstr("deep.controller.json:1:"), HasSubstr("nested deeper than")));
     }
 }
 

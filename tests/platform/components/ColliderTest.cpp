@@ -110,7 +110,7 @@ TEST_F(ColliderTest, TapTestWantsOneFreshTouchOnTheColliderTheQueryReturns) {
 
 TEST(CameraTest, ScreenAndWorldPointsRoundTripInsideTheLetterbox) {
     TempDir prefs;
-    Engine engine({{DT_SOURCE_ASSETS}, fixtureDir(), prefs.path()});
+    Engine engine(support::engineOptions(fixtureDir(), prefs.path()));
     engine.loadScene(6);
     Camera& camera = *engine.mainCamera();
     camera.node()->setPosition({2, -1, 0});

@@ -28,10 +28,7 @@ protected:
     }
     /// A touch that begins and ends at the screen point, over two frames.
     std::vector<std::string> tapAt(Vec2 screen) {
-        engine_->setInput(InputFrame{{{0, TouchPhase::Began, screen}}});
-        steps(1);
-        engine_->setInput(InputFrame{{{0, TouchPhase::Ended, screen}}});
-        steps(1);
+        tap(screen);
         std::vector<std::string> pings;
         for (auto& line : takeJournal())
             if (line.ends_with(".Ping")) pings.push_back(line);

@@ -82,7 +82,7 @@ TEST(SceneErrorsTest, EachBadSceneNamesFileNodeAndName) {
             std::string(R"({"nodes": [{"name": "Board", "children": [)") + kBadScenes[i].tile + "]}]}");
     }
     TempDir prefs;
-    Engine engine({{DT_SOURCE_ASSETS, DT_BUILD_ASSETS, fixtureDir()}, scenes.path(), prefs.path()});
+    Engine engine(support::engineOptions(scenes.path(), prefs.path(), {fixtureDir()}));
     engine.loadScene(0);
 
     for (std::size_t i = 0; i < std::size(kBadScenes); ++i) {
@@ -110,7 +110,7 @@ TEST(SceneErrorsTest, FileThatIsNotASceneNamesTheFile) {
     scenes.write("0-broken.json", R"({"nodes": [ {"name": "A"}, )");
     scenes.write("1-shapeless.json", R"([1, 2, 3])");
     TempDir prefs;
-    Engine engine({{DT_SOURCE_ASSETS}, scenes.path(), prefs.path()});
+    Engine engine(support::engineOptions(scenes.path(), prefs.path()));
     for (int index : {0, 1}) {
         SCOPED_TRACE(index);
         try {

@@ -14,7 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/drive/DriveStartup.h"
+#include "support/DriveHarness.h"
 
 namespace platform {
 namespace {
@@ -24,13 +24,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-const fs::path kFixtures = fs::path(DT_SOURCE_ASSETS).parent_path() / "tests" / "fixtures" / "drive";
-
-bool noRenderer(Engine&, const std::string&, std::string& error) {
-    error = "no renderer in this test";
-    return false;
-}
-
 void forEachNode(Node* n, const std::function<void(Node*)>& f) {
     f(n);
     for (const auto& child : n->children()) forEachNode(child.get(), f);
@@ -38,33 +31,23 @@ void forEachNode(Node* n, const std::function<void(Node*)>& f) {
 
 /// A drive session on tests/fixtures/drive/0-drive.json: a camera, two overlapping colliders,
 /// a button on a canvas bound to AudioSource.Play, and names shared by siblings and roots.
-class DriveSessionTest : public ::testing::Test {
+class DriveSessionTest : public support::DriveHarness {
 protected:
+    DriveSessionTest() : DriveHarness(support::fixtureDir("drive")) {}
+
     void SetUp() override {
+        DriveHarness::SetUp();
         game::AppController::resetToInitialValues();
-        engine_ = std::make_unique<Engine>(gameEngineOptions(kFixtures, prefs_.path(), 720, 1280));
-        session_ = std::make_unique<DriveSession>(*engine_, noRenderer);
+        openSession();
         Log::takeCapturedLines();
         EXPECT_EQ(expectOk("load 0")["scene"], 0);
     }
-
-    json ask(const std::string& line) { return session_->handle(line); }
-    json expectOk(const std::string& line) {
-        json answer = ask(line);
-        EXPECT_EQ(answer["ok"], true) << line << "\n  -> " << answer.dump();
-        return answer;
-    }
-    json value(const std::string& expr) { return expectOk("get " + expr)["value"]; }
 
     /// Every node of every root resolves back from the path it reports.
     void expectEveryPathResolves() {
         for (Node* root : engine_->roots())
             forEachNode(root, [&](Node* n) { EXPECT_EQ(engine_->resolvePath(n->path()), n) << n->path(); });
     }
-
-    PrefsFolder prefs_{""};
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<DriveSession> session_;
 };
 
 TEST_F(DriveSessionTest, FramesAndWaitCountUnscaledTime) {
@@ -121,8 +104,10 @@ TEST_F(DriveSessionTest, EveryFormOfValueReadsBackWhatWasSet) {
 TEST_F(DriveSessionTest, APathMayStartAtABareNameBelowTheRoots) {
     EXPECT_EQ(engine_->resolvePath("Slot/Dup[1]/Dup"), engine_->resolvePath("Board/Slot/Dup[1]/Dup"));
     EXPECT_EQ(engine_->resolvePath("Back"), engine_->resolvePath("Board/Back"));
-    EXPECT_EQ(engine_->resolvePath("Nowhere/Back"), nullptr) << "an unknown first name still resolves to nothing";
-    EXPECT_EQ(engine_->resolvePath("Slot[0]/Dup"), nullptr) << "an indexed first name counts among the roots only";
+    EXPECT_EQ(engine_->resolvePath("Nowhere/Back"), nullptr)
+        << "an unknown first name still resolves to nothing";
+    EXPECT_EQ(engine_->resolvePath("Slot[0]/Dup"), nullptr)
+        << "an indexed first name counts among the roots only";
 }
 
 TEST_F(DriveSessionTest, PathsResolveBackAcrossSharedNamesAndKeptNodes) {

@@ -1,7 +1,5 @@
 #include "platform/prefs/PrefStore.h"
 
-#include <stdlib.h>
-
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -39,18 +38,13 @@ json stringEntry(const std::string& value) { return {{"type", "string"}, {"value
 /// Every test gets a fresh real folder under the system's temporary folder.
 class PrefStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "dt-prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "cannot create a folder from " << pattern;
-        folder_ = pattern;
-        Log::takeCapturedLines();
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { Log::takeCapturedLines(); }
 
     fs::path prefsFile() const { return folder_ / "prefs.json"; }
     fs::path corruptFile(int n) const { return folder_ / ("prefs.json.corrupt-" + std::to_string(n)); }
 
-    fs::path folder_;
+    support::TempDir temp_;
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(PrefStoreTest, SavedValuesComeBackInANewStore) {

@@ -214,4 +214,41 @@ bool displayAvailable() {
 #endif
 }
 
+namespace {
+
+/// The message box lays out one line per line of text, however wide: break the text at spaces (or,
+/// for a run without any, such as a long node path, anywhere) into lines of at most `width` bytes.
+std::string wrapLines(const std::string& text, std::size_t width) {
+    std::string out;
+    std::size_t lineStart = 0;  // in out
+    std::size_t lastSpace = std::string::npos;
+    for (const char c : text) {
+        out += c;
+        if (c == '\n') {
+            lineStart = out.size();
+            lastSpace = std::string::npos;
+            continue;
+        }
+        if (c == ' ') lastSpace = out.size() - 1;
+        if (out.size() - lineStart <= width) continue;
+        if (lastSpace != std::string::npos && lastSpace >= lineStart) {
+            out[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+        } else {
+            out.insert(out.size() - 1, 1, '\n');
+            lineStart = out.size() - 1;
+        }
+        lastSpace = std::string::npos;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool showErrorBox(const std::string& message) {
+    if (!displayAvailable()) return false;
+    const std::string text = wrapLines(message, 72);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dice Table", text.c_str(), nullptr) == 0;
+}
+
 }  // namespace platform::sdl

@@ -31,4 +31,8 @@ std::string userDataFolder();
 /// Whether a display is there to open a window on.
 bool displayAvailable();
 
+/// Shows an error the game stops on in a message box of its own, so a player who started it from
+/// a desktop sees why it ended. False when no box could be shown (no display).
+bool showErrorBox(const std::string& message);
+
 }  // namespace platform::sdl

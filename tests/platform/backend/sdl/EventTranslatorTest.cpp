@@ -142,7 +142,7 @@ TEST_F(EventTranslatorTest, OneFrameOfEventsReachesTheEngineAsTheseTouches) {
           mouseButton(SDL_MOUSEBUTTONDOWN, 180, 320, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
          {"0 Began 360,640"}},
     };
-    test::TempFolder prefs;
+    support::TempDir prefs;
     auto engine = test::renderEngine(prefs, kPixelsW, kPixelsH);
     engine->loadScene(1);
     for (const Case& c : cases) {

@@ -55,7 +55,7 @@ protected:
         return false;
     }
 
-    test::TempFolder folder_;
+    support::TempDir folder_;
     Assets assets_{{DT_SOURCE_ASSETS}};
 };
 

@@ -40,7 +40,7 @@ DT_REGISTER_CLASS(GoldenLabel);
 namespace {
 
 namespace fs = std::filesystem;
-using test::TempFolder;
+using support::TempDir;
 
 constexpr int kChannelTolerance = 8;
 constexpr double kMaxPixelsBeyond = 0.005;
@@ -78,7 +78,7 @@ long countDifferences(const SDL_Surface& expected, const SDL_Surface& actual, SD
 }
 
 TEST(GoldenFrameTest, FixtureSceneLooksLikeTheCommittedPicture) {
-    TempFolder prefs;
+    TempDir prefs;
     auto engine = test::renderEngine(prefs, 360, 640);
     engine->loadScene(0);
     engine->step(1.0f / 60.0f);
@@ -122,7 +122,7 @@ TEST(LetterboxTest, CameraKeepsItsAspectOnAnyScreen) {
     const Uint32 bar = 0xFF000000u, picture = 0xFF43A047u;  // the letterbox and the fixture's background
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        TempFolder prefs;
+        TempDir prefs;
         auto engine = test::renderEngine(prefs, c.width, c.height);
         engine->loadScene(1);
         engine->step(1.0f / 60.0f);
@@ -154,7 +154,7 @@ TEST(LetterboxTest, CameraKeepsItsAspectOnAnyScreen) {
 }
 
 TEST(ScreenshotTest, UnwritableFileIsAClearError) {
-    TempFolder prefs;
+    TempDir prefs;
     auto engine = test::renderEngine(prefs, 64, 64);
     engine->loadScene(1);
     const std::string file = (prefs.path() / "no-such-folder" / "shot.png").string();

@@ -1,3 +1,5 @@
+// How every way of running the game starts it: the window, the screenshot, the drive protocol, the
+// simulator and the tests' scenario runner share these.
 #pragma once
 
 #include <filesystem>
@@ -5,7 +7,7 @@
 
 #include "platform/core/Engine.h"
 
-namespace platform {
+namespace launch {
 
 /// Screen size written "WxH", each side from 16 to 16384 pixels; false when the text is not that.
 bool parseScreenSize(const std::string& text, int& width, int& height);
@@ -28,9 +30,10 @@ private:
 };
 
 /// The engine set-up every way of running the game shares: the game's assets, the scene folder
-/// (empty: the game's own), the preference folder and the screen size in pixels. Throws DataError
+/// (empty: the game's own), the preference folder and the screen size in pixels. Throws
+/// platform::DataError
 /// when the scene folder given does not exist.
-Engine::Options gameEngineOptions(const std::filesystem::path& scenes, const std::filesystem::path& prefs,
-                                  int width, int height);
+platform::Engine::Options gameEngineOptions(const std::filesystem::path& scenes,
+                                            const std::filesystem::path& prefs, int width, int height);
 
-}  // namespace platform
+}  // namespace launch

@@ -1,42 +1,18 @@
-// Writes the game scene and the animations it plays: 76 cells, 16 pawns with their die popups, four
-// pairs of dice with twelve roll animations. That is too much to keep right by hand, so this program
-// is their source and the files it writes are committed.
-//
-//   make_game_scene [root]          writes assets/scenes/3-game.json and assets/anim/... under root
-//                                   (default: the current folder)
-//   make_game_scene --check <root>  exits 1, naming the first file that differs from what it would write
-//
-// docs/board.md explains the index plan and the node layout. The output is the same on every run:
-// keys sorted, numbers rounded to four decimals.
+// The game scene (index 3) and the animations it plays: 76 cells, 16 pawns with their die popups, four
+// pairs of dice with twelve roll animations. docs/board.md explains the index plan and the node layout.
 
 #include <array>
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <map>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "Screens.h"
 
+namespace scenes {
 namespace {
 
-using json = nlohmann::json;  // std::map objects: keys come out sorted
-
-// ---------------------------------------------------------------------------------------------
-// Numbers
-
-/// A number rounded to four decimals; whole numbers are written without a fraction.
-json num(double v) {
-    const double r = std::round(v * 1e4) / 1e4 + 0.0;  // + 0.0 turns -0 into 0
-    if (r == std::floor(r) && std::abs(r) < 1e9) return static_cast<long long>(r);
-    return r;
-}
-json vec2(double x, double y) { return json::array({num(x), num(y)}); }
-json vec3(double x, double y, double z) { return json::array({num(x), num(y), num(z)}); }
-json uniformScale(double s) { return vec3(s, s, 1); }
+constexpr int kGameSceneIndex = 3;
+constexpr int kMenuSceneIndex = 1;
 
 // ---------------------------------------------------------------------------------------------
 // Board geometry: a 15 × 15 grid of 0.5-unit cells centred on the origin.
@@ -158,46 +134,6 @@ constexpr const char* kBoards[] = {"board/classic", "board/wood", "board/night"}
 constexpr int kBlockadeSlots = 40;
 
 // ---------------------------------------------------------------------------------------------
-// Scene building blocks
-
-json node(const std::string& name, json components = json::array(), json children = json::array()) {
-    json n{{"name", name}};
-    if (!components.empty()) n["components"] = std::move(components);
-    if (!children.empty()) n["children"] = std::move(children);
-    return n;
-}
-json at(json n, json position) {
-    n["position"] = std::move(position);
-    return n;
-}
-json scaled(json n, double s) {
-    n["scale"] = uniformScale(s);
-    return n;
-}
-json inactive(json n) {
-    n["active"] = false;
-    return n;
-}
-
-json component(const std::string& cls, json fields = json::object()) {
-    json c{{"class", cls}};
-    if (!fields.empty()) c["fields"] = std::move(fields);
-    return c;
-}
-json disabled(json c) {
-    c["enabled"] = false;
-    return c;
-}
-
-json sprite(const std::string& name, int order, const char* tint = nullptr) {
-    json f{{"sprite", name}, {"order", order}};
-    if (tint) f["color"] = tint;
-    return component("SpriteRenderer", std::move(f));
-}
-json animator(const std::string& controller) { return component("Animator", {{"controller", controller}}); }
-json audio(const std::string& clip) { return component("AudioSource", {{"clip", clip}}); }
-
-// ---------------------------------------------------------------------------------------------
 // The board: tiles, safe-cell stars and the pawns with their popups
 
 struct Tile {
@@ -252,15 +188,13 @@ json dieButton(const std::string& name, double x, const std::string& pawnPath, b
                                                            {"color", "#00796B"},
                                                            {"size", vec2(0.46, 0.46)},
                                                            {"order", 52}})});
-    const json press{
-        {"target", pawnPath}, {"class", "Coin"}, {"method", first ? "DiceInput1" : "DiceInput2"}};
-    return at(
-        node(name,
-             {component("UiImage", {{"sprite", "ui/die-button"}, {"size", vec2(0.46, 0.46)}, {"order", 51}}),
-              component("UiButton", {{"onClick", json::array({press})}}),
-              component("ButtonScripts", {{"isFirstButton", first}})},
-             {label}),
-        vec2(x, 0.04));
+    const json press = methodCall(pawnPath, "Coin", first ? "DiceInput1" : "DiceInput2");
+    return at(node(name,
+                   {uiImage("ui/die-button", 0.46, 0.46, 51),
+                    component("UiButton", {{"onClick", json::array({press})}}),
+                    component("ButtonScripts", {{"isFirstButton", first}})},
+                   {label}),
+              vec2(x, 0.04));
 }
 
 json popupNode(const std::string& pawnPath) {
@@ -403,73 +337,32 @@ json fireworks() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Screen-space interface, in pixels of the 720 × 1280 reference screen
+// The game-over dialog, in pixels of the 720 × 1280 reference screen
 
 constexpr const char* kTextOnLight = "#263238";
 
-json uiText(const std::string& text, double fontSize, const char* colour, bool bold, double w, double h,
-            int order) {
-    return component("UiText", {{"text", text},
-                                {"fontSize", num(fontSize)},
-                                {"color", colour},
-                                {"bold", bold},
-                                {"size", vec2(w, h)},
-                                {"order", order}});
-}
-
-json pillButton(const std::string& name, double x, double y, int sceneIndex) {
-    const json press{
-        {"target", "GameManager"}, {"class", "GameManager"}, {"method", "LoadScene"}, {"arg", sceneIndex}};
-    return at(node(name,
-                   {component("UiImage", {{"sprite", "ui/pill"}, {"size", vec2(240, 76)}, {"order", 3}}),
-                    component("UiButton", {{"onClick", json::array({press})}})},
-                   {node("Label", {uiText(name, 32, "#FFFFFF", true, 240, 76, 4)})}),
-              vec2(x, y));
-}
-
 json gameOverDialogue() {
     json panel = json::array({
-        at(node("Crown",
-                {component("UiImage", {{"sprite", "ui/crown"}, {"size", vec2(140, 120)}, {"order", 2}})}),
-           vec2(0, 250)),
+        at(node("Crown", {uiImage("ui/crown", 140, 120, 2)}), vec2(0, 250)),
         at(node("Title", {uiText("Game Over", 56, kTextOnLight, true, 520, 72, 2)}), vec2(0, 140)),
     });
-    for (int place = 1; place <= 4; ++place)
-        panel.push_back(
-            at(node("Place" + std::to_string(place), {uiText("", 34, kTextOnLight, false, 520, 48, 2)}),
-               vec2(0, 50 - (place - 1) * 64)));
-    panel.push_back(pillButton("Home", -136, -262, 1));
-    panel.push_back(pillButton("Restart", 136, -262, 3));
-    const json scrim = node("Scrim", {component("UiImage", {{"sprite", nullptr},
-                                                            {"color", json::array({0, 0, 0, num(0.6)})},
-                                                            {"size", vec2(720, 1280)},
-                                                            {"order", 0}})});
-    return inactive(node(
-        "GameOverDialogue",
-        {component("gameOverScript", {{"rateDialogue", "Canvas/RateDialogue"}}),
-         component("MatchResult", {{"places", json::array({"Canvas/GameOverDialogue/Panel/Place1",
-                                                           "Canvas/GameOverDialogue/Panel/Place2",
-                                                           "Canvas/GameOverDialogue/Panel/Place3",
-                                                           "Canvas/GameOverDialogue/Panel/Place4"})}})},
-        {scrim, node("Panel",
-                     {component("UiImage", {{"sprite", "ui/panel"}, {"size", vec2(600, 720)}, {"order", 1}})},
-                     panel)}));
+    json places = json::array();
+    for (int place = 1; place <= 4; ++place) {
+        const std::string name = "Place" + std::to_string(place);
+        panel.push_back(at(node(name, {uiText("", 34, kTextOnLight, false, 520, 48, 2)}),
+                           vec2(0, 50 - (place - 1) * 64)));
+        places.push_back("Canvas/GameOverDialogue/Panel/" + name);
+    }
+    panel.push_back(sceneButton("Home", -136, -262, kMenuSceneIndex));
+    panel.push_back(sceneButton("Restart", 136, -262, kGameSceneIndex));
+    return dialog("GameOverDialogue",
+                  {component("gameOverScript", {{"rateDialogue", "Canvas/RateDialogue"}}),
+                   component("MatchResult", {{"places", places}})},
+                  600, 720, panel);
 }
 
 json canvasRoot() {
-    return node("Canvas", {component("Canvas", {{"screenSpace", true}})},
-                {gameOverDialogue(), inactive(node("RateDialogue"))});
-}
-
-json fadePanelRoot() {
-    const json cover = node(
-        "Cover",
-        {component("UiImage",
-                   {{"sprite", nullptr}, {"color", json::array({0, 0, 0, 0})}, {"size", vec2(720, 1280)}}),
-         animator("fade")});
-    return node("FadePanel",
-                {component("Canvas", {{"screenSpace", true}, {"order", 10}}), component("FadePanel")},
-                {cover});
+    return node("Canvas", {screenCanvas()}, {gameOverDialogue(), inactive(node("RateDialogue"))});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -500,13 +393,13 @@ json viewControllerRoot() {
     return node("ViewController", {component("ViewController", f)});
 }
 
-json gameManagerRoot() {
+json turnManagerRoot() {
     json f{{"isGamePlay", true}, {"blockedIndexes", std::vector<int>(kBlockadeSlots, 0)}};
     for (const Seat& s : kSeats) {
         f[diceName(s)] = dicePath(s);
         f[std::string(s.name) + "Glow"] = std::string(s.name) + "Glow";
     }
-    return node("GameManager", {component("GameManager", f)});
+    return gameManagerRoot(f);
 }
 
 json cameraRoot() {
@@ -532,7 +425,7 @@ json gameScene() {
     roots.push_back(canvasRoot());
     // The board set-up fixes the pawn count the turn manager counts with, so it starts first.
     roots.push_back(viewControllerRoot());
-    roots.push_back(gameManagerRoot());
+    roots.push_back(turnManagerRoot());
     roots.push_back(fadePanelRoot());
     return {{"nodes", roots}};
 }
@@ -540,49 +433,12 @@ json gameScene() {
 // ---------------------------------------------------------------------------------------------
 // Animation
 
-json key(double time, json value) {
-    if (value.is_number()) value = num(value.get<double>());
-    return json::array({num(time), std::move(value)});
-}
-
-json track(const std::string& path, const std::string& property, json keys, const char* ease = nullptr) {
-    json t{{"path", path}, {"property", property}, {"keys", std::move(keys)}};
-    if (ease) t["ease"] = ease;
-    return t;
-}
-
-json clip(double length, json tracks, json events = json::array()) {
-    json c{{"length", num(length)}, {"tracks", std::move(tracks)}};
-    if (!events.empty()) c["events"] = std::move(events);
-    return c;
-}
-
-json event(double time, const std::string& method) { return {{"time", num(time)}, {"method", method}}; }
-
-/// A controller that plays one clip from the start, looping or holding its last frame.
-json playing(const std::string& state, const std::string& clipName, bool loop) {
-    json s{{"clip", clipName}};
-    if (loop) s["loop"] = true;
-    return {{"entry", state}, {"states", {{state, s}}}};
-}
-
-/// A controller that waits in "idle" until a trigger plays a clip once.
-json onTrigger(const std::string& trigger, const std::string& state, const std::string& clipName,
-               bool backToIdle) {
-    json s{{"clip", clipName}};
-    if (backToIdle) s["next"] = "idle";
-    return {{"entry", "idle"},
-            {"states", {{"idle", {{"clip", nullptr}}}, {state, s}}},
-            {"triggers", {{trigger, state}}}};
-}
-
 constexpr double kBlinkSeconds = 0.8;
 constexpr double kRollSeconds = 0.6;
 constexpr double kRollFrameSeconds = 0.1;
 constexpr double kGlowSeconds = 1.2;
 constexpr double kRingSeconds = 4.0;
 constexpr double kFireworkSeconds = 1.2;
-constexpr double kFadeSeconds = 0.35;
 
 json blinkClip() {
     return clip(kBlinkSeconds, {track("", "localScale",
@@ -611,11 +467,6 @@ json fireworkClip() {
                  track("", "alpha", {key(0, 1), key(kFireworkSeconds, 0)}, "in")});
 }
 
-json fadeInClip() {
-    return clip(kFadeSeconds, {track("", "alpha", {key(0, 0), key(kFadeSeconds, 1)}, "inOut")});
-}
-
-/// One die of the pair tumbling: its blurred sprites in turn, a spin that slows, a hop and a bounce.
 void addTumblingDie(json& tracks, const std::string& path, double x, const char* style, int firstFrame,
                     double turns) {
     json frames = json::array();
@@ -639,85 +490,20 @@ json rollClip(const Seat& s, const char* style) {
                 {event(0, "LayerDown"), event(kRollSeconds, std::string("RollDice") + s.name)});
 }
 
-// ---------------------------------------------------------------------------------------------
-// Files
+}  // namespace
 
-using Files = std::map<std::string, json>;  // path under the root -> content
-
-void addAnimation(Files& files, const std::string& name, const json& controller, const std::string& clipName,
-                  const json& clipData) {
-    files["assets/anim/" + name + ".controller.json"] = controller;
-    files["assets/anim/" + clipName + ".clip.json"] = clipData;
-}
-
-Files generate() {
-    Files files;
-    files["assets/scenes/3-game.json"] = gameScene();
-    addAnimation(files, "pawn/blink", playing("blink", "pawn/blink", true), "pawn/blink", blinkClip());
-    addAnimation(files, "dice/glow", playing("pulse", "dice/glow", true), "dice/glow", glowClip());
-    addAnimation(files, "dice/ring", playing("spin", "dice/ring", true), "dice/ring", ringClip());
-    addAnimation(files, "fx/firework", playing("burst", "fx/firework", false), "fx/firework", fireworkClip());
-    addAnimation(files, "fade", onTrigger("FadeIn", "fadeIn", "fade-in", false), "fade-in", fadeInClip());
+void generateGameScene(SceneFiles& files) {
+    files.addScene(kGameSceneIndex, "game", gameScene());
+    files.addAnimation("pawn/blink", playing("blink", "pawn/blink", true), "pawn/blink", blinkClip());
+    files.addAnimation("dice/glow", playing("pulse", "dice/glow", true), "dice/glow", glowClip());
+    files.addAnimation("dice/ring", playing("spin", "dice/ring", true), "dice/ring", ringClip());
+    files.addAnimation("fx/firework", playing("burst", "fx/firework", false), "fx/firework", fireworkClip());
+    addFadeAnimation(files);
     for (const Seat& s : kSeats)
         for (const char* style : kDiceStyles) {
             const std::string name = rollAnimation(s, style);
-            addAnimation(files, name, onTrigger("new", "roll", name, true), name, rollClip(s, style));
+            files.addAnimation(name, onTrigger("new", "roll", name, true), name, rollClip(s, style));
         }
-    return files;
 }
 
-std::string text(const json& j) { return j.dump(1) + "\n"; }
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-int check(const std::filesystem::path& root, const Files& files) {
-    for (const auto& [path, content] : files) {
-        const auto file = root / path;
-        if (!std::filesystem::exists(file)) {
-            std::cerr << "make_game_scene: " << path
-                      << " is missing; run make_game_scene from the repository root\n";
-            return 1;
-        }
-        if (readFile(file) != text(content)) {
-            std::cerr
-                << "make_game_scene: " << path
-                << " differs from what the generator writes; run make_game_scene from the repository root\n";
-            return 1;
-        }
-    }
-    std::cout << "make_game_scene: " << files.size() << " files match\n";
-    return 0;
-}
-
-int write(const std::filesystem::path& root, const Files& files) {
-    for (const auto& [path, content] : files) {
-        const auto file = root / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out << text(content);
-        if (!out) {
-            std::cerr << "make_game_scene: cannot write " << file.string() << "\n";
-            return 1;
-        }
-    }
-    std::cout << "make_game_scene: wrote " << files.size() << " files under " << root.string() << "\n";
-    return 0;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "--check") return check(args[1], generate());
-    if (args.size() <= 1 && (args.empty() || args[0].rfind("--", 0) != 0))
-        return write(args.empty() ? std::filesystem::path(".") : std::filesystem::path(args[0]), generate());
-    std::cerr << "usage: make_game_scene [root]          write the game scene and its animations under root\n"
-                 "       make_game_scene --check <root>  exit 1 when the files under root differ\n";
-    return 2;
-}
+}  // namespace scenes

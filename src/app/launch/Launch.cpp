@@ -1,4 +1,4 @@
-#include "platform/drive/DriveStartup.h"
+#include "app/launch/Launch.h"
 
 #include <random>
 #include <system_error>
@@ -6,7 +6,7 @@
 #include "platform/core/DataError.h"
 #include "platform/drive/CommandLine.h"
 
-namespace platform {
+namespace launch {
 namespace {
 
 std::filesystem::path makeTemporaryFolder() {
@@ -17,8 +17,8 @@ std::filesystem::path makeTemporaryFolder() {
         std::error_code ec;
         if (std::filesystem::create_directory(dir, ec)) return dir;  // false: taken, or not creatable
     }
-    throw DataError("cannot create a temporary preference folder in " +
-                    std::filesystem::temp_directory_path().string());
+    throw platform::DataError("cannot create a temporary preference folder in " +
+                              std::filesystem::temp_directory_path().string());
 }
 
 }  // namespace
@@ -27,9 +27,9 @@ bool parseScreenSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
     try {
-        width = drive::parseWhole(text.substr(0, x), "width", 16, 16384);
-        height = drive::parseWhole(text.substr(x + 1), "height", 16, 16384);
-    } catch (const DataError&) {
+        width = platform::drive::parseWhole(text.substr(0, x), "width", 16, 16384);
+        height = platform::drive::parseWhole(text.substr(x + 1), "height", 16, 16384);
+    } catch (const platform::DataError&) {
         return false;
     }
     return true;
@@ -47,12 +47,12 @@ PrefsFolder::~PrefsFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-Engine::Options gameEngineOptions(const std::filesystem::path& scenes, const std::filesystem::path& prefs,
-                                  int width, int height) {
+platform::Engine::Options gameEngineOptions(const std::filesystem::path& scenes,
+                                            const std::filesystem::path& prefs, int width, int height) {
     std::error_code ec;
     if (!scenes.empty() && !std::filesystem::is_directory(scenes, ec))
-        throw DataError("the scene folder '" + scenes.string() + "' does not exist");
-    Engine::Options o;
+        throw platform::DataError("the scene folder '" + scenes.string() + "' does not exist");
+    platform::Engine::Options o;
     o.assetRoots = {DT_SOURCE_ASSETS, DT_BUILD_ASSETS};
     o.sceneDir = scenes.empty() ? std::filesystem::path(DT_SOURCE_ASSETS) / "scenes" : scenes;
     o.prefsDir = prefs;
@@ -61,4 +61,4 @@ Engine::Options gameEngineOptions(const std::filesystem::path& scenes, const std
     return o;
 }
 
-}  // namespace platform
+}  // namespace launch

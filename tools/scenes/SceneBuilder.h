@@ -1,0 +1,115 @@
+// The building blocks every screen's generator writes its scene and animations with: nodes and
+// components, sprites, UI text, buttons, dialogs, the fade panel and the "GameManager" node, and the
+// animation data they play. docs/scene-format.md says how a screen is added.
+//
+// Everything comes out the same on every run: objects keep their keys sorted and numbers are rounded
+// to four decimals, so a committed file changes only when its generator does.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace scenes {
+
+using json = nlohmann::json;  // std::map objects: keys come out sorted
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+/// A number rounded to four decimals; whole numbers are written without a fraction.
+json num(double v);
+json vec2(double x, double y);
+json vec3(double x, double y, double z);
+json uniformScale(double s);
+
+// ---------------------------------------------------------------------------------------------
+// Nodes and components
+
+json node(const std::string& name, json components = json::array(), json children = json::array());
+json at(json n, json position);
+json scaled(json n, double s);
+json inactive(json n);
+
+json component(const std::string& cls, json fields = json::object());
+json disabled(json c);
+
+json sprite(const std::string& name, int order, const char* tint = nullptr);
+json animator(const std::string& controller);
+json audio(const std::string& clip);
+
+/// A press binding: `method` of the `cls` behaviour on the node at `target`, with an argument if given.
+json methodCall(const std::string& target, const std::string& cls, const std::string& method,
+                std::optional<int> arg = std::nullopt);
+
+// ---------------------------------------------------------------------------------------------
+// Screen-space interface, in pixels of the 720 × 1280 reference screen
+
+constexpr double kReferenceWidth = 720;
+constexpr double kReferenceHeight = 1280;
+
+/// A screen-space canvas; order 0 (the default) is left out of the file.
+json screenCanvas(int order = 0);
+json uiImage(const std::string& spriteName, double w, double h, int order);
+/// A sprite-less image of one colour (RGBA, each 0–1) covering the whole reference screen.
+json screenCover(json rgba, std::optional<int> order = std::nullopt);
+json uiText(const std::string& text, double fontSize, const char* colour, bool bold, double w, double h,
+            int order);
+
+/// A 240 × 76 pill with a white bold label, pressing `onClick`.
+json pillButton(const std::string& name, const std::string& label, double x, double y, const json& onClick);
+/// A pill labelled with its name that loads the scene with that index through "GameManager".
+json sceneButton(const std::string& name, double x, double y, int sceneIndex);
+
+/// A dialog, inactive until shown: its behaviours on the root, a dark scrim over the screen, and a
+/// "Panel" image of the given size holding `panelChildren`.
+json dialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren);
+
+/// The root "GameManager" node every screen's buttons load scenes through.
+json gameManagerRoot(json fields = json::object());
+
+/// The root "FadePanel": the `FadePanel` behaviour on a top canvas with a black cover that the
+/// "fade" controller fades in. A screen that has it writes the fade animation too (addFadeAnimation).
+json fadePanelRoot();
+
+// ---------------------------------------------------------------------------------------------
+// Animation
+
+json key(double time, json value);
+json track(const std::string& path, const std::string& property, json keys, const char* ease = nullptr);
+json clip(double length, json tracks, json events = json::array());
+json event(double time, const std::string& method);
+
+/// A controller that plays one clip from the start, looping or holding its last frame.
+json playing(const std::string& state, const std::string& clipName, bool loop);
+/// A controller that waits in "idle" until a trigger plays a clip once.
+json onTrigger(const std::string& trigger, const std::string& state, const std::string& clipName,
+               bool backToIdle);
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+/// What the generators write: path under the repository root -> content. Screens may share a file
+/// (the fade animation); writing one path twice with different content is a fault in a generator.
+class SceneFiles {
+public:
+    void add(const std::string& path, const json& content);
+    void addScene(int index, const std::string& name, const json& scene);
+    void addAnimation(const std::string& controllerName, const json& controller, const std::string& clipName,
+                      const json& clipData);
+
+    const std::map<std::string, json>& files() const { return files_; }
+
+private:
+    std::map<std::string, json> files_;
+};
+
+/// The fade panel's controller "fade" and its clip "fade-in".
+void addFadeAnimation(SceneFiles& files);
+
+/// The text a file holds: the JSON indented by one space, with a final newline.
+std::string fileText(const json& content);
+
+}  // namespace scenes
