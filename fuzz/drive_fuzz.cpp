@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/launch/Launch.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SoftwareRender.h"
 #include "platform/core/DataError.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Random.h"
 #include "platform/drive/CommandLine.h"
 #include "platform/drive/DriveSession.h"
-#include "platform/drive/DriveStartup.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::int64_t framesAsked(const std::string& line) {
 /// or a clear refusal, whatever the line holds. Seats land in static fields, set back afterwards.
 void parseAlone(const std::string& line) {
     int width = 0, height = 0;
-    (void)platform::parseScreenSize(line, width, height);
+    (void)launch::parseScreenSize(line, width, height);
     (void)game::applySeats(line);
     try {
         const drive::CommandLine cut = drive::splitWords(line, 2);
@@ -81,8 +81,8 @@ std::vector<std::string> linesOf(std::string_view text) {
 /// input sets them back first.
 const json& freshStatics() {
     static const json values = [] {
-        const platform::PrefsFolder prefs(fuzz::scratch().freshFolder("prefs"));
-        platform::Engine engine(platform::gameEngineOptions({}, prefs.path(), 720, 1280));
+        const launch::PrefsFolder prefs(fuzz::scratch().freshFolder("prefs"));
+        platform::Engine engine(launch::gameEngineOptions({}, prefs.path(), 720, 1280));
         platform::DriveSession session(engine, &renderWithoutWriting);
         return session.handle("statics").at("values");
     }();
@@ -90,7 +90,8 @@ const json& freshStatics() {
 }
 
 void restoreStatics(platform::DriveSession& session) {
-    for (const auto& [field, value] : freshStatics().items()) session.handle("set " + field + " " + value.dump());
+    for (const auto& [field, value] : freshStatics().items())
+        session.handle("set " + field + " " + value.dump());
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     freshStatics();  // taken before this input's engine exists
     platform::Random::seed(1);
-    platform::Engine engine(platform::gameEngineOptions({}, fuzz::scratch().freshFolder("prefs"), 720, 1280));
+    platform::Engine engine(launch::gameEngineOptions({}, fuzz::scratch().freshFolder("prefs"), 720, 1280));
     platform::DriveSession session(engine, &renderWithoutWriting);
     restoreStatics(session);
     std::int64_t framesLeft = kFrameBudget;

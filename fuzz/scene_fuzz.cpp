@@ -6,16 +6,17 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "app/launch/Launch.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
-#include "platform/drive/DriveStartup.h"
 #include "platform/render/DrawList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::quietLog();
     const auto scenes = fuzz::scratch().freshFolder("scenes");
     fuzz::writeFile(scenes / "0-fuzz.json", fuzz::asText(data, size));
-    platform::Engine engine(platform::gameEngineOptions(scenes, fuzz::scratch().freshFolder("prefs"), 360, 640));
+    platform::Engine engine(
+        launch::gameEngineOptions(scenes, fuzz::scratch().freshFolder("prefs"), 360, 640));
     try {
         engine.loadScene(0);
     } catch (const platform::DataError&) {
