@@ -2,7 +2,8 @@
 #   make play   installs what is missing, builds the game and starts it (make play ARGS="--scene 3")
 #   make test   installs what is missing, builds everything and runs every test
 # Extras: make test-asan (the tests under the address and undefined-behaviour sanitizers),
-# make bench (runs the benchmarks), make fuzz (the fuzz targets, FUZZ_SECONDS=60 each),
+# make bench (runs the benchmarks), make soak (the long runs make test leaves out),
+# make fuzz (the fuzz targets, FUZZ_SECONDS=60 each),
 # make clean, make format.
 SHELL := /bin/bash
 
@@ -11,7 +12,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 TEST_PRESET := $(if $(filter true,$(CI)),ci,release)
 GAME := build/release/dicetable
 
-.PHONY: play test test-asan bench fuzz clean format deps
+.PHONY: play test test-asan soak bench fuzz clean format deps
 
 play: deps build/release/.configured
 	cmake --build --preset release
@@ -32,6 +33,10 @@ test: deps build/$(TEST_PRESET)/.configured
 test-asan: deps build/asan/.configured
 	cmake --build --preset asan
 	ctest --preset asan -j$(JOBS)
+
+soak: deps build/release/.configured
+	cmake --build --preset release
+	ctest --preset soak
 
 bench: deps build/release/.configured
 	cmake --build --preset release --target bench

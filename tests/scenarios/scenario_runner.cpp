@@ -2,11 +2,13 @@
 // the start-up options are the ones `dicetable --drive` uses. Exits 0 when every command answered as
 // expected, 1 when some did not, 2 when the scenario itself cannot be read.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,6 +38,7 @@ struct Step {
     std::string command;
     json expected = {{"ok", true}};  // a command with no "> {...}" line must succeed
     bool hasExpectation = false;
+    bool restart = false;  // an `@restart` line: no command, a new engine and session
 };
 
 /// What an `@options` line sets, as the command line of `dicetable --drive` would.
@@ -95,8 +98,14 @@ Scenario readScenario(const std::filesystem::path& file) {
             } catch (const platform::DataError& e) {
                 throw BadScenario(where + ": " + e.what());
             }
+        } else if (text == "@restart") {
+            Step restart;
+            restart.line = number;
+            restart.restart = true;
+            scenario.steps.push_back(restart);
         } else if (text[0] == '>') {
-            if (scenario.steps.empty() || scenario.steps.back().hasExpectation)
+            if (scenario.steps.empty() || scenario.steps.back().hasExpectation ||
+                scenario.steps.back().restart)
                 throw BadScenario(where + ": an expected answer belongs right after its command");
             Step& step = scenario.steps.back();
             try {
@@ -136,6 +145,34 @@ bool matches(const json& expected, const json& actual) {
 
 std::string shown(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
+/// The engine and drive session of one run of the game; a scenario's `@restart` ends one (end of
+/// input, a quit) and starts the next on the same preference folder.
+class Game {
+public:
+    Game(const Setup& s, const std::filesystem::path& prefs) { start(s, prefs); }
+    ~Game() { session_->endOfInput(); }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    platform::DriveSession& session() { return *session_; }
+    void restart(const Setup& s, const std::filesystem::path& prefs) {
+        session_->endOfInput();
+        session_.reset();
+        engine_.reset();  // the old engine goes before the new one becomes the current one
+        start(s, prefs);
+    }
+
+private:
+    void start(const Setup& s, const std::filesystem::path& prefs) {
+        engine_ = std::make_unique<platform::Engine>(
+            launch::gameEngineOptions(s.scenes, prefs, s.width, s.height));
+        session_ = std::make_unique<platform::DriveSession>(*engine_, &platform::sdl::renderToPng);
+    }
+
+    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<platform::DriveSession> session_;
+};
+
 int run(const std::filesystem::path& file) {
     const Scenario scenario = readScenario(file);
     const Setup& s = scenario.setup;
@@ -144,20 +181,25 @@ int run(const std::filesystem::path& file) {
             throw BadScenario(file.string() + ": --seats: " + error);
     if (s.seed) platform::Random::seed(*s.seed);
     const launch::PrefsFolder prefs(s.prefs);
-    platform::Engine engine(launch::gameEngineOptions(s.scenes, prefs.path(), s.width, s.height));
-    platform::DriveSession session(engine, &platform::sdl::renderToPng);
+    Game game(s, prefs.path());
 
     int failures = 0;
     for (const Step& step : scenario.steps) {
-        const json answer = session.handle(step.command);
+        if (step.restart) {
+            game.restart(s, prefs.path());
+            continue;
+        }
+        const json answer = game.session().handle(step.command);
         if (matches(step.expected, answer)) continue;
         ++failures;
         std::cout << file.string() << ":" << step.line << ": " << step.command << "\n"
                   << "  expected: " << shown(step.expected) << "\n"
                   << "  answer:   " << shown(answer) << "\n";
     }
-    std::cout << file.filename().string() << ": " << scenario.steps.size() - failures << " of "
-              << scenario.steps.size() << " commands answered as expected\n";
+    const auto commands = std::count_if(scenario.steps.begin(), scenario.steps.end(),
+                                        [](const Step& step) { return !step.restart; });
+    std::cout << file.filename().string() << ": " << commands - failures << " of " << commands
+              << " commands answered as expected\n";
     return failures == 0 ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -64,8 +65,9 @@ protected:
     /// A new engine over the harness's scene folder, or over another one.
     platform::Engine& start() { return start(sceneDir_); }
     platform::Engine& start(const std::filesystem::path& sceneDir) {
-        engine_ =
-            std::make_unique<platform::Engine>(engineOptions(sceneDir, prefs_.path(), extraAssetRoots_));
+        platform::Engine::Options o = engineOptions(sceneDir, prefs_.path(), extraAssetRoots_);
+        if (maxFrameStep_) o.maxFrameStep = *maxFrameStep_;
+        engine_ = std::make_unique<platform::Engine>(o);
         return *engine_;
     }
     platform::Engine& load(int scene) {
@@ -107,6 +109,7 @@ protected:
 
     std::unique_ptr<platform::Engine> engine_;
     TempDir prefs_;
+    std::optional<float> maxFrameStep_;  // the engine's own limit unless a test needs longer steps
 
 private:
     std::filesystem::path sceneDir_;

@@ -1,6 +1,7 @@
 #include "platform/components/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/components/SpriteRenderer.h"
@@ -20,6 +21,14 @@ Node* descend(Node* from, const std::vector<std::string>& path) {
         from = from->findChild(name);
     }
     return from;
+}
+
+/// Where a looping clip's time `t` (at least one cycle on) falls in its cycle. fmod is exact, so a
+/// step of less than two cycles lands where subtracting one cycle would; a time beyond any float
+/// (a speed set in code to the largest float) starts the cycle over.
+float wrapIntoCycle(float t, float length) {
+    const float wrapped = std::fmod(t, length);
+    return std::isfinite(wrapped) && wrapped < length - kTimeSlack ? wrapped : 0.0f;
 }
 
 }  // namespace
@@ -63,7 +72,7 @@ Arg eventArg(const json& a) {
 
 void Animator::describe(Describer<Animator>& d) {
     d.field("controller", &Animator::controller);
-    d.field("speed", &Animator::speed);
+    d.field("speed", &Animator::speed, {0.0f, kMaxSpeed});
     d.method("SetTrigger", &Animator::setTrigger);
 }
 
@@ -131,9 +140,11 @@ void Animator::advance(float delta) {
     const AnimClip& clip = *state_->clip;
     float t = time_ + delta * speed;
     if (state_->loop && clip.length > kTimeSlack) {
-        while (t >= clip.length - kTimeSlack) {  // the clip's end is the start of its next cycle
+        if (t >= clip.length - kTimeSlack) {  // the clip's end is the start of its next cycle
             if (!fireEvents(clip, lastEventTime_, clip.length)) return;
-            t = std::max(0.0f, t - clip.length);
+            // Whole cycles passed within one step fire no events of their own: a step as long as
+            // many cycles (a huge speed or time scale) wraps at once instead of cycle by cycle.
+            t = wrapIntoCycle(t, clip.length);
             lastEventTime_ = -1;
         }
         time_ = t;

@@ -18,6 +18,9 @@ class UiText;
 /// Switching it off freezes the animation where it is; switching it on goes on from there.
 class Animator : public Component {
 public:
+    /// How much faster than the clock the clips play; a scene or `set` beyond 0..kMaxSpeed is refused.
+    static constexpr float kMaxSpeed = 100.0f;
+
     ControllerRef controller = nullptr;
     float speed = 1;
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -10,5 +12,13 @@ class DataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// "WHAT must be between MIN and MAX, got VALUE", the numbers in their shortest form.
+template <class N>
+DataError outOfRange(std::string_view what, N min, N max, N got) {
+    std::ostringstream out;
+    out << what << " must be between " << min << " and " << max << ", got " << got;
+    return DataError(out.str());
+}
 
 }  // namespace platform

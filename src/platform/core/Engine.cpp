@@ -321,12 +321,28 @@ void Engine::refreshLists() {
 // ---------------------------------------------------------------- the frame
 
 void Engine::reportAppPaused(bool paused) { pauseReports_.push_back(paused); }
+void Engine::reportAppQuit() { prefs_->save(); }
+
+void Engine::setTimeScale(float s) {
+    if (!(s >= 0 && s <= Time::kMaxTimeScale)) throw outOfRange("time.scale", 0.0f, Time::kMaxTimeScale, s);
+    timeScale_ = s;
+}
+
+namespace {
+
+// A frame after a stall (a debugger, a dragged window, a suspended process) moves the game on by at
+// most maxFrameStep, as engines do: one huge step would let everything jump at once.
+float clampedFrameStep(float unscaledDelta, float maxFrameStep) {
+    return unscaledDelta > 0 ? std::min(unscaledDelta, maxFrameStep) : 0.0f;  // NaN reads as 0
+}
+
+}  // namespace
 
 void Engine::step(float unscaledDelta) {
     const BusyScope busy(busy_);
     performPendingLoad();  // 0. the scene switch asked for during the frame before
     ++frame_;              // 1. the clock: the one place time scale applies
-    unscaledDelta_ = std::max(0.0f, unscaledDelta);
+    unscaledDelta_ = clampedFrameStep(unscaledDelta, options_.maxFrameStep);
     unscaledTime_ += unscaledDelta_;
     delta_ = unscaledDelta_ * timeScale_;
     scheduler_.beginFrame(delta_, frame_);
@@ -350,6 +366,7 @@ void Engine::deliverInput() {
         refreshLists();
         for (Component* c : std::vector<Component*>(pausables_))
             if (c->isActiveAndEnabled()) c->onAppPause(paused);
+        if (paused) prefs_->save();
     }
     for (const Touch& t : input_.touches) {
         if (t.phase == TouchPhase::Began) touchStarts_[t.fingerId] = t.position;

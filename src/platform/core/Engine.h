@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 
@@ -45,6 +46,9 @@ public:
         std::filesystem::path prefsDir;
         int screenWidth = 720;
         int screenHeight = 1280;
+        /// The most unscaled time one step moves the clock on by (see Time::kMaxFrameStep). Only a
+        /// clock that jumps straight to the next event, far beyond a real frame, needs more.
+        float maxFrameStep = Time::kMaxFrameStep;
     };
 
     explicit Engine(Options options);
@@ -92,9 +96,15 @@ public:
     // --- the frame ---
     void setInput(InputFrame frame) { nextInput_ = std::move(frame); }
     const InputFrame& input() const { return input_; }
-    /// The platform reports the app paused or resumed; delivered in the next frame.
+    /// The platform reports the app paused or resumed; delivered in the next frame. A pause also
+    /// saves the preference store once the behaviours have heard it: a paused app may be ended
+    /// without another word.
     void reportAppPaused(bool paused);
-    /// Runs one frame of `unscaledDelta` seconds (see docs/architecture.md for the order).
+    /// The platform reports the app ending (window closed, quit carried out, end of drive input):
+    /// the preference store is saved.
+    void reportAppQuit();
+    /// Runs one frame of `unscaledDelta` seconds, held to 0..Options::maxFrameStep (see
+    /// docs/architecture.md for the order).
     void step(float unscaledDelta);
     /// Unscaled seconds until the next delayed call, routine or animation event is due: a step of
     /// exactly that runs it. 0 when a routine waits for the next frame; a huge number (or
@@ -105,7 +115,8 @@ public:
     float deltaTime() const { return delta_; }
     float unscaledDeltaTime() const { return unscaledDelta_; }
     float timeScale() const { return timeScale_; }
-    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    /// Throws DataError naming time.scale unless 0 <= s <= Time::kMaxTimeScale.
+    void setTimeScale(float s);
     double time() const { return scheduler_.now(); }
     double unscaledTime() const { return unscaledTime_; }
     std::int64_t frameCount() const { return frame_; }

@@ -1,7 +1,6 @@
 #include "platform/core/Registry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 namespace platform {
@@ -16,15 +15,6 @@ struct Tables {
 Tables& tables() {
     static Tables t;
     return t;
-}
-
-float number(const json& j, const char* what) {
-    if (!j.is_number()) throw DataError(std::string("expected a number for ") + what + ", got " + j.dump());
-    try {
-        return jsonread::toFloat(j);
-    } catch (const DataError& e) {
-        throw DataError(std::string(what) + ": " + e.what());
-    }
 }
 
 }  // namespace
@@ -78,37 +68,10 @@ Component* counterpart(const Component* original, const Node* copy) {
     return nullptr;
 }
 
-void FieldCodec<Vec3>::fromJson(Vec3& v, const json& j, Resolver&) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) throw DataError("expected [x, y] or [x, y, z], got " + j.dump());
-    v = {number(j[0], "x"), number(j[1], "y"), j.size() == 3 ? number(j[2], "z") : 0.0f};
-}
-
-void FieldCodec<Vec2>::fromJson(Vec2& v, const json& j, Resolver&) {
-    if (!j.is_array() || j.size() != 2) throw DataError("expected [x, y], got " + j.dump());
-    v = {number(j[0], "x"), number(j[1], "y")};
-}
-
-void FieldCodec<Color>::fromJson(Color& c, const json& j, Resolver&) {
-    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-        c = {number(j[0], "r"), number(j[1], "g"), number(j[2], "b"), j.size() == 4 ? number(j[3], "a") : 1.0f};
-        return;
-    }
-    if (j.is_string()) {
-        const std::string s = j.get<std::string>();
-        if (s.size() == 7 || s.size() == 9) {
-            if (s[0] == '#') {
-                unsigned value = 0;
-                auto [end, ec] = std::from_chars(s.data() + 1, s.data() + s.size(), value, 16);
-                if (ec == std::errc() && end == s.data() + s.size()) {
-                    if (s.size() == 7) value = (value << 8) | 0xFF;
-                    c = {static_cast<float>((value >> 24) & 0xFF) / 255.0f, static_cast<float>((value >> 16) & 0xFF) / 255.0f,
-                         static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f};
-                    return;
-                }
-            }
-        }
-    }
-    throw DataError("expected [r, g, b, a] or \"#RRGGBB\", got " + j.dump());
+const std::string& registeredNameOf(std::type_index type) {
+    static const std::string unknown = "such component";
+    const ClassInfo* info = Registry::find(type);
+    return info ? info->name : unknown;
 }
 
 }  // namespace platform

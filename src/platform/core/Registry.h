@@ -1,201 +1,81 @@
 #pragma once
 
+// The class registry: how a behaviour tells the engine its name, fields and methods, so that scene
+// files, copies and the drive protocol reach them by name.
+//
+//   1. For behaviour authors: DT_REGISTER_CLASS and Describer (fields, ranged fields, static
+//      fields, methods). Everything a behaviour's .h/.cpp needs is here.
+//   2. What the engine keeps of each class: FieldInfo, MethodInfo, ClassInfo, Registry.
+//   3. How Describer binds members: argument conversion and the bodies of section 1.
+//
+// How a field's value is read from and written to JSON lives apart, in platform/core/FieldCodec.h.
+
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Arg.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/DataError.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Json.h"
-#include "platform/core/JsonRead.h"
-#include "platform/core/Math.h"
-#include "platform/core/Node.h"
-#include "platform/core/NodeRef.h"
+
+/// Registers a component or behaviour class under its own name, with the fields and methods its
+/// static `describe(Describer<Class>&)` names. Write it once, in the class's .cpp file.
+#define DT_REGISTER_CLASS(Class) \
+    static const bool dtRegistered_##Class [[maybe_unused]] = ::platform::registerClass<Class>(#Class)
 
 namespace platform {
 
 struct ClassInfo;
-class Registry;
-template <class C>
-const std::string& registeredName();
 
-/// Turns names in data into nodes and assets while a scene loads or a drive command runs.
-class Resolver {
-public:
-    virtual ~Resolver() = default;
-    /// The node at that path; throws DataError naming the path when there is none.
-    virtual Node* node(const std::string& path) = 0;
-    virtual Assets& assets() = 0;
+// ---------------------------------------------------------------- 1. for behaviour authors
+
+/// The closed interval a numeric field accepts. A value outside it (from a scene file or a drive
+/// `set`) is refused with a message naming the field and the interval; the field keeps its value.
+template <class F>
+struct FieldRange {
+    F min, max;
 };
 
-/// Member names of an enumeration; specialise with `static constexpr std::pair<const char*, E>
-/// members[]`.
-template <class E>
-struct EnumTraits;
-
-/// Original node -> its copy, used to point references inside a copied subtree at the copy.
-using NodeRemap = std::unordered_map<const Node*, Node*>;
-
-/// The component at the same place on `copy` as `original` holds on its node.
-Component* counterpart(const Component* original, const Node* copy);
-
-template <class T, class = void>
-struct FieldCodec;
-
-template <>
-struct FieldCodec<int> {
-    static json toJson(int v) { return v; }
-    static void fromJson(int& v, const json& j, Resolver&) {
-        v = jsonread::toWhole<int>(j);
-    }
-};
-template <>
-struct FieldCodec<float> {
-    static json toJson(float v) { return v; }
-    static void fromJson(float& v, const json& j, Resolver&) {
-        v = jsonread::toFloat(j);
-    }
-};
-template <>
-struct FieldCodec<bool> {
-    static json toJson(bool v) { return v; }
-    static void fromJson(bool& v, const json& j, Resolver&) {
-        if (!j.is_boolean()) throw DataError("expected true or false, got " + j.dump());
-        v = j.get<bool>();
-    }
-};
-template <>
-struct FieldCodec<std::string> {
-    static json toJson(const std::string& v) { return v; }
-    static void fromJson(std::string& v, const json& j, Resolver&) {
-        if (!j.is_string()) throw DataError("expected a string, got " + j.dump());
-        v = j.get<std::string>();
-    }
-};
-template <>
-struct FieldCodec<Vec3> {
-    static json toJson(Vec3 v) { return json::array({v.x, v.y, v.z}); }
-    static void fromJson(Vec3& v, const json& j, Resolver&);
-};
-template <>
-struct FieldCodec<Vec2> {
-    static json toJson(Vec2 v) { return json::array({v.x, v.y}); }
-    static void fromJson(Vec2& v, const json& j, Resolver&);
-};
-template <>
-struct FieldCodec<Color> {
-    static json toJson(const Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
-    static void fromJson(Color& c, const json& j, Resolver&);
-};
-template <>
-struct FieldCodec<NodeRef> {
-    static json toJson(const NodeRef& r) { return r ? json(r->path()) : json(nullptr); }
-    static void fromJson(NodeRef& r, const json& j, Resolver& res) {
-        if (j.is_null()) return void(r = NodeRef());
-        if (!j.is_string()) throw DataError("expected a node path, got " + j.dump());
-        r = NodeRef(res.node(j.get<std::string>()));
-    }
-    static void remap(NodeRef& r, const NodeRemap& m) {
-        if (auto it = m.find(r.get()); it != m.end()) r = NodeRef(it->second);
-    }
-};
-template <class C>
-struct FieldCodec<ComponentRef<C>> {
-    static json toJson(const ComponentRef<C>& r) { return r ? json(r.node()->path()) : json(nullptr); }
-    static void fromJson(ComponentRef<C>& r, const json& j, Resolver& res) {
-        if (j.is_null()) return void(r = {});
-        if (!j.is_string()) throw DataError("expected a node path, got " + j.dump());
-        Node* n = res.node(j.get<std::string>());
-        C* c = n->get<C>();
-        if (!c) {
-            throw DataError("node '" + j.get<std::string>() + "' has no " + registeredName<C>());
-        }
-        r = ComponentRef<C>(n->ref(), c);
-    }
-    static void remap(ComponentRef<C>& r, const NodeRemap& m) {
-        auto it = m.find(r.node().get());
-        if (it == m.end()) return;
-        r = ComponentRef<C>(it->second->ref(), dynamic_cast<C*>(counterpart(r.get(), it->second)));
-    }
-};
-template <>
-struct FieldCodec<SpriteRef> {
-    static json toJson(SpriteRef s) { return s ? json(s->name) : json(nullptr); }
-    static void fromJson(SpriteRef& s, const json& j, Resolver& res) {
-        if (j.is_null()) return void(s = nullptr);
-        if (!j.is_string()) throw DataError("expected a sprite name, got " + j.dump());
-        s = res.assets().sprite(j.get<std::string>());
-    }
-};
-template <>
-struct FieldCodec<AudioClipRef> {
-    static json toJson(AudioClipRef c) { return c ? json(c->name) : json(nullptr); }
-    static void fromJson(AudioClipRef& c, const json& j, Resolver& res) {
-        if (j.is_null()) return void(c = nullptr);
-        if (!j.is_string()) throw DataError("expected an audio clip name, got " + j.dump());
-        c = res.assets().clip(j.get<std::string>());
-    }
-};
-json controllerToJson(ControllerRef c);
-template <>
-struct FieldCodec<ControllerRef> {
-    static json toJson(ControllerRef c) { return controllerToJson(c); }
-    static void fromJson(ControllerRef& c, const json& j, Resolver& res) {
-        if (j.is_null()) return void(c = nullptr);
-        if (!j.is_string()) throw DataError("expected a controller name, got " + j.dump());
-        c = res.assets().controller(j.get<std::string>());
-    }
-};
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static json toJson(E v) {
-        for (const auto& [name, value] : EnumTraits<E>::members)
-            if (value == v) return name;
-        return static_cast<int>(v);
-    }
-    static void fromJson(E& v, const json& j, Resolver&) {
-        if (j.is_string()) {
-            for (const auto& [name, value] : EnumTraits<E>::members)
-                if (j.get<std::string>() == name) return void(v = value);
-        }
-        std::string names;
-        for (const auto& m : EnumTraits<E>::members) names += std::string(names.empty() ? "" : ", ") + m.first;
-        throw DataError("expected one of " + names + ", got " + j.dump());
-    }
-};
+/// What each class's static `describe` function uses to register its fields and methods:
+///
+///     void Pawn::describe(Describer<Pawn>& d) {
+///         d.field("speed", &Pawn::speed, {0.0f, 10.0f});
+///         d.staticField("Count", &Pawn::Count);
+///         d.method("Jump", &Pawn::jump);
+///     }
 template <class T>
-struct FieldCodec<std::vector<T>> {
-    static json toJson(const std::vector<T>& v) {
-        json a = json::array();
-        for (const auto& e : v) a.push_back(FieldCodec<T>::toJson(e));
-        return a;
-    }
-    static void fromJson(std::vector<T>& v, const json& j, Resolver& res) {
-        if (!j.is_array()) throw DataError("expected an array, got " + j.dump().substr(0, 60));
-        std::vector<T> out(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            try {
-                FieldCodec<T>::fromJson(out[i], j[i], res);
-            } catch (const DataError& e) {
-                throw DataError("[" + std::to_string(i) + "]: " + e.what());
-            }
-        }
-        v = std::move(out);
-    }
-    static void remap(std::vector<T>& v, const NodeRemap& m) {
-        if constexpr (requires(T& e) { FieldCodec<T>::remap(e, m); })
-            for (auto& e : v) FieldCodec<T>::remap(e, m);
-    }
+class Describer {
+public:
+    explicit Describer(ClassInfo& info) : info_(info) {}
+
+    /// A field of each instance, read and written through FieldCodec<F>.
+    template <class F>
+    void field(const char* name, F T::*member);
+    /// The same, refusing values outside `range`.
+    template <class F>
+    void field(const char* name, F T::*member, FieldRange<F> range);
+    /// A field shared by the class, written `Class.field` by the drive protocol.
+    template <class F>
+    void staticField(const char* name, F* variable);
+    /// A method callable by name with at most one int, float, string or node argument.
+    template <class R, class... A>
+    void method(const char* name, R (T::*fn)(A...));
+
+private:
+    ClassInfo& info_;
 };
+
+template <class T>
+bool registerClass(const char* name);
+
+// ---------------------------------------------------------------- 2. what the engine keeps
 
 /// A field registered by name: read and written as JSON.
 struct FieldInfo {
@@ -247,10 +127,10 @@ public:
 
 template <class C>
 const std::string& registeredName() {
-    static const std::string unknown = "such component";
-    const ClassInfo* info = Registry::find(std::type_index(typeid(C)));
-    return info ? info->name : unknown;
+    return registeredNameOf(typeid(C));
 }
+
+// ---------------------------------------------------------------- 3. how members are bound
 
 namespace detail {
 
@@ -262,8 +142,10 @@ P convertArg(const Arg& arg, const std::string& method) {
     };
     if constexpr (std::is_same_v<D, int>) {
         if (auto* i = std::get_if<int>(&arg)) return *i;
-        if (auto* f = std::get_if<float>(&arg)) return static_cast<int>(*f);
-        throw fail("an int");
+        // A float beyond an int has no int value (the cast would be undefined): refused instead.
+        if (auto* f = std::get_if<float>(&arg); f && *f >= -2147483648.0f && *f < 2147483648.0f)
+            return static_cast<int>(*f);
+        throw fail("an int (from -2147483648 to 2147483647)");
     } else if constexpr (std::is_same_v<D, float>) {
         if (auto* f = std::get_if<float>(&arg)) return *f;
         if (auto* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
@@ -298,61 +180,72 @@ json resultToJson(R&& r) {
     else return FieldCodec<D>::toJson(r);
 }
 
+template <class F>
+void checkInRange(const F& value, const FieldRange<F>& range, const std::string& field) {
+    if (!(value >= range.min && value <= range.max)) throw outOfRange(field, range.min, range.max, value);
+}
+
 }  // namespace detail
 
-/// What each class's static `describe` function uses to register its fields and methods.
 template <class T>
-class Describer {
-public:
-    explicit Describer(ClassInfo& info) : info_(info) {}
-
-    template <class F>
-    void field(const char* name, F T::*member) {
-        info_.fields.push_back(FieldInfo{
-            name, false,
-            [member](const Component* c) { return FieldCodec<F>::toJson(static_cast<const T*>(c)->*member); },
-            [member](Component* c, const json& j, Resolver& r) {
-                FieldCodec<F>::fromJson(static_cast<T*>(c)->*member, j, r);
-            },
-            nullptr});
-        if constexpr (requires(F& f, const NodeRemap& m) { FieldCodec<F>::remap(f, m); })
-            info_.fields.back().remap = [member](Component* c, const NodeRemap& m) {
-                FieldCodec<F>::remap(static_cast<T*>(c)->*member, m);
-            };
-    }
-
-    template <class F>
-    void staticField(const char* name, F* variable) {
-        info_.fields.push_back(FieldInfo{
-            name, true, [variable](const Component*) { return FieldCodec<F>::toJson(*variable); },
-            [variable](Component*, const json& j, Resolver& r) { FieldCodec<F>::fromJson(*variable, j, r); },
-            nullptr});
-    }
-
-    template <class R, class... A>
-    void method(const char* name, R (T::*fn)(A...)) {
-        static_assert(sizeof...(A) <= 1, "methods bound by name take at most one argument");
-        MethodInfo m;
-        m.name = name;
-        m.returnsValue = !std::is_void_v<R>;
-        if constexpr (sizeof...(A) == 1) m.argKind = detail::argKindOf<A...>();
-        std::string methodName = name;
-        m.invoke = [fn, methodName](Component& c, const Arg& arg) -> json {
-            T& self = static_cast<T&>(c);
-            if constexpr (sizeof...(A) == 0) {
-                if constexpr (std::is_void_v<R>) return (self.*fn)(), json();
-                else return detail::resultToJson((self.*fn)());
-            } else {
-                if constexpr (std::is_void_v<R>) return (self.*fn)(detail::convertArg<A...>(arg, methodName)), json();
-                else return detail::resultToJson((self.*fn)(detail::convertArg<A...>(arg, methodName)));
-            }
+template <class F>
+void Describer<T>::field(const char* name, F T::*member) {
+    info_.fields.push_back(FieldInfo{
+        name, false,
+        [member](const Component* c) { return FieldCodec<F>::toJson(static_cast<const T*>(c)->*member); },
+        [member](Component* c, const json& j, Resolver& r) {
+            FieldCodec<F>::fromJson(static_cast<T*>(c)->*member, j, r);
+        },
+        nullptr});
+    if constexpr (requires(F& f, const NodeRemap& m) { FieldCodec<F>::remap(f, m); })
+        info_.fields.back().remap = [member](Component* c, const NodeRemap& m) {
+            FieldCodec<F>::remap(static_cast<T*>(c)->*member, m);
         };
-        info_.methods.push_back(std::move(m));
-    }
+}
 
-private:
-    ClassInfo& info_;
-};
+template <class T>
+template <class F>
+void Describer<T>::field(const char* name, F T::*member, FieldRange<F> range) {
+    field(name, member);
+    const std::string qualified = info_.name + "." + name;
+    info_.fields.back().set = [member, range, qualified](Component* c, const json& j, Resolver& r) {
+        F value{};
+        FieldCodec<F>::fromJson(value, j, r);
+        detail::checkInRange(value, range, qualified);
+        static_cast<T*>(c)->*member = value;
+    };
+}
+
+template <class T>
+template <class F>
+void Describer<T>::staticField(const char* name, F* variable) {
+    info_.fields.push_back(FieldInfo{
+        name, true, [variable](const Component*) { return FieldCodec<F>::toJson(*variable); },
+        [variable](Component*, const json& j, Resolver& r) { FieldCodec<F>::fromJson(*variable, j, r); },
+        nullptr});
+}
+
+template <class T>
+template <class R, class... A>
+void Describer<T>::method(const char* name, R (T::*fn)(A...)) {
+    static_assert(sizeof...(A) <= 1, "methods bound by name take at most one argument");
+    MethodInfo m;
+    m.name = name;
+    m.returnsValue = !std::is_void_v<R>;
+    if constexpr (sizeof...(A) == 1) m.argKind = detail::argKindOf<A...>();
+    std::string methodName = name;
+    m.invoke = [fn, methodName](Component& c, const Arg& arg) -> json {
+        T& self = static_cast<T&>(c);
+        if constexpr (sizeof...(A) == 0) {
+            if constexpr (std::is_void_v<R>) return (self.*fn)(), json();
+            else return detail::resultToJson((self.*fn)());
+        } else {
+            if constexpr (std::is_void_v<R>) return (self.*fn)(detail::convertArg<A...>(arg, methodName)), json();
+            else return detail::resultToJson((self.*fn)(detail::convertArg<A...>(arg, methodName)));
+        }
+    };
+    info_.methods.push_back(std::move(m));
+}
 
 /// Registers a component or behaviour class with the fields and methods its `describe` names.
 template <class T>
@@ -370,6 +263,3 @@ bool registerClass(const char* name) {
 }
 
 }  // namespace platform
-
-#define DT_REGISTER_CLASS(Class) \
-    static const bool dtRegistered_##Class [[maybe_unused]] = ::platform::registerClass<Class>(#Class)

@@ -9,6 +9,13 @@ namespace platform {
 /// delayed call, routine, animation and frame-time-driven motion.
 class Time {
 public:
+    /// The most unscaled time one frame moves the clock on by; a longer frame counts as this long.
+    /// Above the simulator's fast-clock step (a quarter of a second), so its jumps are never cut.
+    /// The window's frames are held tighter still (0.1 s) after a stall.
+    static constexpr float kMaxFrameStep = 1.0f / 3.0f;
+    /// The fastest the game may run; setting a larger (or negative) scale is an error.
+    static constexpr float kMaxTimeScale = 100.0f;
+
     /// Scaled seconds since the previous frame.
     static float deltaTime();
     static float unscaledDeltaTime();

@@ -68,8 +68,14 @@ CommandLine splitWords(std::string_view line, std::size_t maxWords) {
 
 std::string quoteWord(std::string_view word) {
     constexpr std::size_t shown = 80;
-    if (word.size() <= shown) return "'" + std::string(word) + "'";
-    return "'" + std::string(word.substr(0, shown)) + "...' (" + std::to_string(word.size()) + " bytes)";
+    // An error message is read as a C string: a NUL byte would cut it short.
+    auto visible = [](std::string_view part) {
+        std::string out;
+        for (char c : part) out += c == '\0' ? std::string("\\0") : std::string(1, c);
+        return out;
+    };
+    if (word.size() <= shown) return "'" + visible(word) + "'";
+    return "'" + visible(word.substr(0, shown)) + "...' (" + std::to_string(word.size()) + " bytes)";
 }
 
 double parseDecimal(const std::string& word, const std::string& what, double min, double max) {

@@ -19,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/drive/CommandLine.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -273,7 +274,10 @@ void DriveSession::run(std::istream& in, std::ostream& out) {
                     : handle(line);
         answers << answerLine(answer) << '\n' << std::flush;
     }
+    endOfInput();
 }
+
+void DriveSession::endOfInput() { engine_.reportAppQuit(); }
 
 json DriveSession::handle(const std::string& line) {
     try {
@@ -327,7 +331,7 @@ json DriveSession::load(const Args& a) {
 
 json DriveSession::frames(const Args& a) {
     const auto count = parseWhole<std::int64_t>(a[0], "frames: N", 0, kMaxFramesPerCommand);
-    const double delta = a.size() > 1 ? parseDecimal(a[1], "frames: DT (seconds)", 0, 3600) : kFrameTime;
+    const double delta = a.size() > 1 ? parseDecimal(a[1], "frames: DT (seconds)", 0, Time::kMaxFrameStep) : kFrameTime;
     runFrames(count, static_cast<float>(delta));
     return timeAnswer();
 }

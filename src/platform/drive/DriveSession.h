@@ -23,8 +23,11 @@ public:
 
     DriveSession(Engine& engine, Screenshotter screenshot);
 
-    /// Answers every line of `in` on `out` until end of input, flushing after each answer.
+    /// Answers every line of `in` on `out` until end of input, flushing after each answer, then
+    /// ends the session.
     void run(std::istream& in, std::ostream& out);
+    /// End of input: the app quits, as when its window closes (the preference store is saved).
+    void endOfInput();
     /// Answers one command line. Never throws: whatever goes wrong is an {"ok":false} answer.
     json handle(const std::string& line);
 

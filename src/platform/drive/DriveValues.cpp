@@ -12,6 +12,7 @@
 #include "platform/components/SpriteRenderer.h"
 #include "platform/components/UiButton.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Node.h"
 #include "platform/drive/CommandLine.h"
 
@@ -192,7 +193,7 @@ const std::vector<EngineValue>& engineValues() {
     static const std::vector<EngineValue> table = {
         {"time.scale", [](Engine& e) -> json { return e.timeScale(); },
          [](Engine& e, const ValueText& v, Resolver& r) {
-             e.setTimeScale(decodeAtLeast(v, r, 0, true, "time.scale"));
+             e.setTimeScale(decodeValue<float>(v, r));
          }},
         {"time.frame", [](Engine& e) -> json { return e.frameCount(); }, nullptr},
         {"camera.size", [](Engine& e) -> json { return cameraOf(e).orthographicSize; },
@@ -374,6 +375,7 @@ void writeExpr(const std::string& expr, const ValueText& value, NodeFinder& find
     try {
         t.set(value);
     } catch (const DataError& e) {
+        if (std::string_view(e.what()).starts_with(expr)) throw;  // a range check names it already
         throw DataError(expr + ": " + e.what());
     }
 }

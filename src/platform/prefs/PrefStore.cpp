@@ -1,15 +1,18 @@
 #include "platform/prefs/PrefStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -21,8 +24,20 @@ using nlohmann::json;
 using Value = std::variant<int, std::string>;
 using Entries = std::map<std::string, Value>;
 
-/// Why a preference file cannot be taken back; the file is then moved aside.
-class CorruptFile : public std::runtime_error {
+/// Why a file is refused as a whole; it is then set aside.
+class RefusedFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Why one entry is left out; the others are kept.
+class BadEntry : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Why the file cannot be read at all; it is then left alone.
+class UnreadableFile : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -48,45 +63,40 @@ bool holdsInt(const json& value) {
     return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
+std::string quotedKey(const std::string& key) {
+    return "key " + json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 Value decodeEntry(const std::string& key, const json& entry) {
-    const std::string where = "key " + json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+    const std::string where = quotedKey(key);
     if (!entry.is_object() || entry.size() != 2 || !entry.contains("type") || !entry.contains("value")) {
-        throw CorruptFile(where + " is not {\"type\": ..., \"value\": ...}");
+        throw BadEntry(where + " is not {\"type\": ..., \"value\": ...}");
     }
     const json& type = entry["type"];
     const json& value = entry["value"];
     if (type == "int") {
-        if (!holdsInt(value)) throw CorruptFile(where + ": \"value\" is not a 32-bit int");
+        if (!holdsInt(value)) throw BadEntry(where + ": \"value\" is not a 32-bit int");
         return value.get<int>();
     }
     if (type == "string") {
-        if (!value.is_string()) throw CorruptFile(where + ": \"value\" is not a string");
+        if (!value.is_string()) throw BadEntry(where + ": \"value\" is not a string");
         return value.get<std::string>();
     }
-    throw CorruptFile(where + ": \"type\" is neither \"int\" nor \"string\"");
+    throw BadEntry(where + ": \"type\" is neither \"int\" nor \"string\"");
 }
 
-Entries decodeEntries(const json& doc) {
-    if (!doc.is_object()) throw CorruptFile("the top level is not a JSON object");
+/// The good entries of `doc`; what is wrong with the others goes to `bad`.
+Entries decodeEntries(const json& doc, std::vector<std::string>& bad) {
+    if (!doc.is_object()) throw RefusedFile("the top level is not a JSON object");
     Entries entries;
-    for (const auto& [key, entry] : doc.items()) entries.emplace(key, decodeEntry(key, entry));
+    for (const auto& [key, entry] : doc.items()) {
+        try {
+            entries.emplace(key, decodeEntry(key, entry));
+        } catch (const BadEntry& e) {
+            bad.emplace_back(e.what());
+        }
+    }
     return entries;
-}
-
-std::string readWholeFile(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) throw CorruptFile("it is not a regular file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) throw CorruptFile("it cannot be opened");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw CorruptFile("it cannot be read");
-    return text;
-}
-
-/// nlohmann's messages start with a tag ("[json.exception.parse_error.101] ") that helps nobody.
-std::string withoutExceptionTag(const std::string& what) {
-    const auto end = what.find("] ");
-    return end == std::string::npos ? what : what.substr(end + 2);
 }
 
 /// Closes a POSIX file descriptor on every way out of a function.
@@ -108,9 +118,94 @@ private:
     int fd_;
 };
 
-/// Writes `text` to `file` and returns once it is on the disk.
-void writeDurably(const fs::path& file, const std::string& text) {
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+std::string errnoText() { return std::strerror(errno); }
+
+/// The whole file, read only once its size is known to be within the limit. Throws
+/// UnreadableFile when it cannot be opened or read, RefusedFile when it is no plain file or too big.
+/// An empty optional: there is no file.
+std::optional<std::string> readWithinLimit(const fs::path& file) {
+    // Non-blocking, so that a named pipe in place of the file cannot hang the game at start.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.isOpen()) {
+        if (errno == ENOENT) return std::nullopt;
+        throw UnreadableFile(errnoText());
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) throw UnreadableFile(errnoText());
+    if (!S_ISREG(info.st_mode)) throw RefusedFile("it is not a regular file");
+    const auto tooBig = [] {
+        return RefusedFile("it is larger than " + std::to_string(PrefStore::kMaxFileBytes) + " bytes");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > PrefStore::kMaxFileBytes) throw tooBig();
+
+    // One byte more than the limit is asked for, so a file that grew since fstat is caught too.
+    std::string text(PrefStore::kMaxFileBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw UnreadableFile(errnoText());
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > PrefStore::kMaxFileBytes) throw tooBig();
+    text.resize(got);
+    return text;
+}
+
+/// True when arrays and objects in `text` nest deeper than `limit`. Checked before parsing, so a
+/// file of a million '[' costs one pass over it rather than a million nested values.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+/// nlohmann's messages start with a tag ("[json.exception.parse_error.101] ") that helps nobody.
+std::string withoutExceptionTag(const std::string& what) {
+    const auto end = what.find("] ");
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+json parseWithinLimits(const std::string& text) {
+    if (nestsDeeperThan(text, PrefStore::kMaxNesting))
+        throw RefusedFile("it nests deeper than " + std::to_string(PrefStore::kMaxNesting) + " levels");
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw RefusedFile(withoutExceptionTag(e.what()));
+    }
+}
+
+/// "a; b; c", or the first few and how many more: a file may hold thousands of bad entries.
+std::string listed(const std::vector<std::string>& items) {
+    constexpr std::size_t kShown = 5;
+    std::string out;
+    for (std::size_t i = 0; i < items.size() && i < kShown; ++i) out += (i ? "; " : "") + items[i];
+    if (items.size() > kShown) out += "; and " + std::to_string(items.size() - kShown) + " more";
+    return out;
+}
+
+/// Creates `file` (which must not exist, and is never followed if it is a link), writes `text` to
+/// it in full and returns once it is on the disk.
+void writeNewFile(const fs::path& file, const std::string& text) {
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.isOpen()) throwErrno("cannot create " + file.string());
     for (std::size_t written = 0; written < text.size();) {
         const ssize_t n = ::write(fd.get(), text.data() + written, text.size() - written);
@@ -132,7 +227,7 @@ void syncFolder(const fs::path& folder) {
 }  // namespace
 
 PrefStore::PrefStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), file_(folder_ / "prefs.json") {
+    : folder_(std::move(folder)), file_(folder_ / "prefs.json"), temporary_(folder_ / "prefs.json.tmp") {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
@@ -140,34 +235,70 @@ PrefStore::PrefStore(std::filesystem::path folder)
                   "; starting empty");
         return;
     }
+    removeLeftoverTemporary();
     load();
 }
 
-void PrefStore::load() {
+void PrefStore::removeLeftoverTemporary() {
+    // A save cut off before its rename leaves this behind; prefs.json still holds the save before.
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(file_, ec))) return;
+    fs::remove(temporary_, ec);
+    if (ec)
+        Log::line("PrefStore: cannot remove " + temporary_.string() +
+                  " left by a cut-off save: " + ec.message());
+}
+
+void PrefStore::load() {
     try {
-        values_ = decodeEntries(json::parse(readWholeFile(file_)));
-        saved_ = values_;
-    } catch (const CorruptFile& e) {
-        moveAside(e.what());
-    } catch (const json::parse_error& e) {
-        moveAside(withoutExceptionTag(e.what()));
+        const std::optional<std::string> text = readWithinLimit(file_);
+        if (!text) return;
+        std::vector<std::string> bad;
+        Entries good = decodeEntries(parseWithinLimits(*text), bad);
+        if (bad.empty()) {
+            values_ = saved_ = std::move(good);
+        } else {
+            keepGoodEntries(std::move(good), listed(bad));
+        }
+    } catch (const UnreadableFile& e) {
+        memoryOnly_ = true;
+        Log::line("PrefStore: cannot read " + file_.string() + " (" + e.what() +
+                  "); left it in place, and this run keeps its preferences in memory only");
+    } catch (const RefusedFile& e) {
+        refuse(e.what());
     }
 }
 
-void PrefStore::moveAside(const std::string& reason) {
+std::string PrefStore::setAside(bool keepOriginal) {
     std::error_code ec;
     fs::path aside;
-    for (int n = 1;; ++n) {
-        aside = file_.string() + ".corrupt-" + std::to_string(n);
+    for (int n = 1;; ++n) {  // the first free number: files set aside earlier stay
+        aside = file_.string() + ".bad-" + std::to_string(n);
         if (!fs::exists(fs::symlink_status(aside, ec))) break;
     }
-    fs::rename(file_, aside, ec);
-    const std::string outcome =
-        ec ? "could not move it aside (" + ec.message() + ")" : "moved it to " + aside.filename().string();
-    Log::line("PrefStore: " + file_.string() + " is corrupt (" + reason + "); " + outcome +
-              "; starting empty");
+    if (keepOriginal)
+        fs::copy_file(file_, aside, fs::copy_options::none, ec);
+    else
+        fs::rename(file_, aside, ec);
+    // A file that cannot be set aside would be written over by the next save: leave it alone.
+    memoryOnly_ = static_cast<bool>(ec);
+    if (ec)
+        return "could not set it aside (" + ec.message() +
+               "), so this run keeps its preferences in memory only";
+    return (keepOriginal ? "copied it to " : "moved it to ") + aside.filename().string();
+}
+
+void PrefStore::refuse(const std::string& reason) {
+    const std::string outcome = setAside(false);
+    Log::line("PrefStore: refused " + file_.string() + " (" + reason + "); " + outcome + "; starting empty");
+}
+
+void PrefStore::keepGoodEntries(Entries good, const std::string& badEntries) {
+    const std::string outcome = setAside(true);
+    const std::string kept =
+        std::to_string(good.size()) + (good.size() == 1 ? " good entry" : " good entries");
+    Log::line("PrefStore: " + file_.string() + " has bad entries (" + badEntries + "); kept " + kept + "; " +
+              outcome);
+    values_ = saved_ = std::move(good);
 }
 
 int PrefStore::getInt(const std::string& key, int fallback) const {
@@ -195,19 +326,21 @@ void PrefStore::deleteKey(const std::string& key) { values_.erase(key); }
 void PrefStore::deleteAll() { values_.clear(); }
 
 bool PrefStore::save() {
+    if (memoryOnly_) return false;
     // Bytes that are not UTF-8 cannot go into JSON as they are: they are written as U+FFFD, and
     // saved() is read back from the written text so that it shows exactly what is on disk.
     const std::string text = values().dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    const fs::path temp = file_.string() + ".tmp";
     try {
         fs::create_directories(folder_);
-        writeDurably(temp, text);
-        fs::rename(temp, file_);
-        saved_ = decodeEntries(json::parse(text));
+        writeNewFile(temporary_, text);
+        fs::rename(temporary_, file_);
+        std::vector<std::string> bad;
+        saved_ = decodeEntries(json::parse(text), bad);
         syncFolder(folder_);
     } catch (const std::system_error& e) {
         std::error_code ignored;
-        fs::remove(temp, ignored);
+        // Only a temporary file this save created is ours to remove.
+        if (e.code() != std::errc::file_exists) fs::remove(temporary_, ignored);
         Log::line("PrefStore: cannot save " + file_.string() + ": " + e.what());
         return false;
     }

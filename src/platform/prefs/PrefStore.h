@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,11 +10,25 @@
 
 namespace platform {
 
-/// Int and string values by key that survive a restart of the game, saved only when asked.
-/// The file is JSON: {"key": {"type": "int", "value": 1}, "other": {"type": "string", "value": "0"}}.
-/// A file that cannot be read back is moved aside (prefs.json.corrupt-<n>) and the store starts empty.
+/// Int and string values by key that survive a restart of the game. The file is JSON:
+/// {"key": {"type": "int", "value": 1}, "other": {"type": "string", "value": "0"}}, replaced as a
+/// whole on every save so that it always holds one complete save (docs/reliability.md).
+///
+/// Opening never loses what the player had:
+/// - a file that cannot be read (permissions, a link loop) stays as it is, and the store lives in
+///   memory only: it never writes over that file;
+/// - a file refused as a whole (not JSON, larger than kMaxFileBytes, nested deeper than
+///   kMaxNesting, not an object of entries) is renamed to prefs.json.bad-<n> and the store starts
+///   empty;
+/// - a file with some bad entries keeps the good ones, and a copy of it goes to prefs.json.bad-<n>;
+/// - a temporary file left by a save that was cut off is removed.
+/// Each case is one log line naming the file.
 class PrefStore {
 public:
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    /// Entries sit two levels deep; a little room above that for files edited by hand.
+    static constexpr int kMaxNesting = 8;
+
     /// Opens (creating if missing) the store in `folder`; the file is folder/"prefs.json".
     explicit PrefStore(std::filesystem::path folder);
 
@@ -30,8 +45,12 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-    /// Writes the store atomically; false (and one log line) when the folder cannot be written.
+    /// Replaces the file atomically and durably; false (and one log line) when the folder cannot be
+    /// written, false without a word when the store lives in memory only.
     bool save();
+
+    /// False when the file found at opening could not be read: nothing is saved then.
+    bool savesToDisk() const { return !memoryOnly_; }
 
     /// {"key": {"type":"int","value":1}, ...} as it stands.
     nlohmann::json values() const;
@@ -43,13 +62,20 @@ private:
     using Value = std::variant<int, std::string>;
     using Entries = std::map<std::string, Value>;
 
+    void removeLeftoverTemporary();
     void load();
-    void moveAside(const std::string& reason);
+    void refuse(const std::string& reason);
+    void keepGoodEntries(Entries good, const std::string& badEntries);
+    /// Moves the file to the first free prefs.json.bad-<n> (copies it there with `keepOriginal`)
+    /// and says what became of it, for the log line.
+    std::string setAside(bool keepOriginal);
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
+    std::filesystem::path temporary_;
     Entries values_;
     Entries saved_;
+    bool memoryOnly_ = false;
 };
 
 }  // namespace platform

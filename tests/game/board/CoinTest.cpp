@@ -258,11 +258,11 @@ TEST_F(CoinTest, ReachingTheFinalCellCelebratesAndEndsTaps) {
         return shown;
     };
     EXPECT_EQ(fireworks(), 1);
-    steps(1, 1.25f);  // past 1.2 s: the copy is gone
+    runFor(1.25f);  // past 1.2 s: the copy is gone
     EXPECT_EQ(fireworks(), 0);
 
     node("FireWorks")->setActive(true);
-    steps(1, 0.3f);  // past 1.5 s: the template is switched off
+    runFor(0.3f);  // past 1.5 s: the template is switched off
     EXPECT_FALSE(node("FireWorks")->activeSelf());
 }
 

@@ -45,7 +45,7 @@ const BadFile kBadFiles[] = {
     {"key time beyond a float", "clip",
      R"({"length": 1, "tracks": [{"property": "rotation", "keys": [[1e99, 0]]}]})", "out of range"},
     {"key value beyond a float", "clip",
-     R"({"length": 1, "tracks": [{"property": "localScale", "keys": [[0, [1e40, 1]]]}]})", "out of range"},
+     R"({"length": 1, "tracks": [{"property": "localScale", "keys": [[0, [1e40, 1]]]}]})", "1e+40"},
     {"event time beyond a float", "clip", R"({"length": 1, "events": [{"time": -1e300, "method": "M"}]})",
      "time"},
     {"not JSON", "clip", R"({"length": 1, )", "parse error"},

@@ -91,6 +91,19 @@ TEST_F(AnimatorTest, LoopRepeatsItsClipAndItsEvents) {
     EXPECT_THAT(takeJournal(), ElementsAre("Mark(10)@21"));
 }
 
+TEST_F(AnimatorTest, StepOfManyCyclesWrapsTheLoopAtOnce) {
+    animator().setTrigger("spin");
+    animator().speed = 100;  // 12.5 cycles in one frame: the cycle left, then the half cycle reached
+    steps(1, kFrame);
+    EXPECT_THAT(takeJournal(), ElementsAre("Mark(10)@2", "Mark(10)@2"));
+    EXPECT_FLOAT_EQ(animator().stateTime(), 0.5f);
+    EXPECT_FLOAT_EQ(node("Dice")->localRotation(), 180);
+
+    animator().speed = 3e38f;  // beyond any float once multiplied: the step ends, the cycle starts over
+    steps(1, kFrame);
+    EXPECT_FLOAT_EQ(animator().stateTime(), 0);
+}
+
 TEST_F(AnimatorTest, DisabledAnimatorAndTimeScaleZeroFreezeTheClip) {
     animator().setTrigger("roll");
     steps(1, kFrame);

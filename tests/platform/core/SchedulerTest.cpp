@@ -1,5 +1,6 @@
 // Delayed calls and stepped routines in scaled time: when they fire, what holds them, what ends them.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,36 @@ TEST_F(SchedulerTest, SteppingByTimeToNextEventLandsOnTheDueCall) {
             engine_->step(static_cast<float>(engine_->timeToNextEvent()));
             EXPECT_EQ(timerLines().size(), 1u) << "the jump fell short of the call";
         }
+    }
+}
+
+// A real frame clock: a stall, a negative or a NaN frame time never moves the game on by more than
+// a third of a second, and a time scale outside 0..100 is refused with the value kept.
+TEST_F(EngineTest, FrameStepAndTimeScaleStayInRange) {
+    Engine::Options o;  // the default options, not the fixture's jumping clock
+    o.sceneDir = fixtureDir();
+    o.prefsDir = prefs_.path();
+    Engine engine(o);
+    const struct {
+        float dt;
+        double advance;
+    } steps[] = {{0.25f, 0.25}, {5.0f, 1.0 / 3}, {1e30f, 1.0 / 3}, {-1.0f, 0}, {std::nanf(""), 0}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE("frame time " + std::to_string(c.dt));
+        const double before = engine.unscaledTime();
+        engine.step(c.dt);
+        EXPECT_NEAR(engine.unscaledTime() - before, c.advance, 1e-6);
+    }
+    engine.setTimeScale(100);
+    for (float refused : {100.5f, -0.1f, 1e10f, std::nanf(""), INFINITY}) {
+        SCOPED_TRACE("time scale " + std::to_string(refused));
+        try {
+            engine.setTimeScale(refused);
+            ADD_FAILURE() << "taken";
+        } catch (const DataError& e) {
+            EXPECT_THAT(e.what(), ::testing::StartsWith("time.scale must be between 0 and 100, got "));
+        }
+        EXPECT_EQ(engine.timeScale(), 100);
     }
 }
 

@@ -2,6 +2,7 @@
 // write their lifecycle steps into.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,12 +28,16 @@ inline std::vector<std::string> takeJournal() { return std::exchange(journal(), 
 /// fixtures' animation data among its assets.
 class EngineTest : public support::EngineHarness {
 protected:
-    EngineTest() : EngineHarness(fixtureDir(), {fixtureDir()}) {}
+    // The clock tests jump straight to the next event, seconds at a time.
+    EngineTest() : EngineHarness(fixtureDir(), {fixtureDir()}) {
+        maxFrameStep_ = std::numeric_limits<float>::infinity();
+    }
 
     void SetUp() override {
         EngineHarness::SetUp();
         journal().clear();
     }
+#include <limits>
 };
 
 }  // namespace platform::test

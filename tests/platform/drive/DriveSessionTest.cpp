@@ -257,7 +257,7 @@ TEST_F(DriveSessionTest, MalformedLinesAnswerAnErrorNamingTheFault) {
         {"set Back.sprite ../../secret", "bad sprite name"},
         {"set Back.position " + deep, "deeper than 32 levels"},
         {"set time.frame 3", "'time.frame' is read-only"},
-        {"set time.scale -1", "time.scale must be at least 0"},
+        {"set time.scale -1", "time.scale must be between 0 and 100, got -1"},
         {"call Speaker AudioSource", "expected Class.Method"},
         {"call Speaker Nope.Play", "unknown class 'Nope'"},
         {"call Speaker AudioSource.Nope", "AudioSource has no method 'Nope'"},

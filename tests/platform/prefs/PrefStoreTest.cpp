@@ -1,8 +1,13 @@
 #include "platform/prefs/PrefStore.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -41,7 +46,7 @@ protected:
     void SetUp() override { Log::takeCapturedLines(); }
 
     fs::path prefsFile() const { return folder_ / "prefs.json"; }
-    fs::path corruptFile(int n) const { return folder_ / ("prefs.json.corrupt-" + std::to_string(n)); }
+    fs::path badFile(int n) const { return folder_ / ("prefs.json.bad-" + std::to_string(n)); }
 
     support::TempDir temp_;
     const fs::path folder_ = temp_.path();
@@ -120,7 +125,8 @@ TEST_F(PrefStoreTest, ASaveCutOffBeforeItsRenameLeavesTheOldValues) {
 
     PrefStore afterCrash(folder_);
     EXPECT_EQ(afterCrash.values(), json({{"IsRated", intEntry(1)}}));
-    EXPECT_FALSE(fs::exists(corruptFile(1)));
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp")) << "opening removes what the cut-off save left";
+    EXPECT_FALSE(fs::exists(badFile(1)));
     EXPECT_THAT(Log::takeCapturedLines(), IsEmpty());
 
     afterCrash.setInt("IsRated", 2);
@@ -164,61 +170,141 @@ TEST_F(PrefStoreTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
     EXPECT_EQ(reopened.values(), store.saved());
 }
 
-struct CorruptCase {
+/// A file refused as a whole: moved aside, and the store starts empty.
+struct RefusedCase {
     const char* name;
-    const char* content;
-    const char* reason;  // a part of the log line that says what is wrong
+    std::function<std::string()> content;  // made when the case runs: some are large
+    const char* reason;                    // a part of the log line that says what is wrong
 };
 
-void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
+/// A case whose file holds `text`.
+std::function<std::string()> holding(std::string text) {
+    return [text] { return text; };
+}
 
-class PrefStoreCorruptTest : public PrefStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+/// A case whose file holds `count` copies of `c` and then `tail`.
+std::function<std::string()> repeated(std::size_t count, char c, std::string tail = "") {
+    return [=] { return std::string(count, c) + tail; };
+}
 
-TEST_P(PrefStoreCorruptTest, IsMovedAsideAndTheStoreStartsEmpty) {
-    const CorruptCase& c = GetParam();
-    writeFile(prefsFile(), c.content);
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class PrefStoreRefusedTest : public PrefStoreTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(PrefStoreRefusedTest, IsMovedAsideAndTheStoreStartsEmpty) {
+    const RefusedCase& c = GetParam();
+    const std::string content = c.content();
+    writeFile(prefsFile(), content);
 
     PrefStore store(folder_);
     EXPECT_EQ(store.values(), json::object());
     EXPECT_EQ(store.saved(), json::object());
     EXPECT_FALSE(fs::exists(prefsFile()));
-    EXPECT_EQ(readFile(corruptFile(1)), c.content);
+    EXPECT_TRUE(readFile(badFile(1)) == content) << "the file set aside is not the original";
     EXPECT_THAT(Log::takeCapturedLines(),
-                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr(c.reason))));
+                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr(c.reason), HasSubstr("bad-1"))));
+
+    store.setInt("FirstTime", 1);
+    ASSERT_TRUE(store.save());
+    EXPECT_TRUE(readFile(badFile(1)) == content) << "a save wrote over the file set aside";
+}
+
+const std::string kGoodEntry = R"("FirstTime": {"type": "int", "value": 1})";
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefFiles, PrefStoreRefusedTest,
+    ::testing::Values(
+        RefusedCase{"Empty", holding(""), "parse error at line 1"},
+        RefusedCase{"CutShort", holding(R"({"FirstTime": {"type": "int", )"), "parse error at line 1"},
+        RefusedCase{"NotUtf8", holding("{\"Consent\": {\"type\": \"string\", \"value\": \"\xff\"}}"),
+                    "UTF-8"},
+        RefusedCase{"TopLevelArray", holding(R"([1, 2])"), "top level"},
+        RefusedCase{"OneByteOverTheSizeLimit",
+                    repeated(PrefStore::kMaxFileBytes - kGoodEntry.size() - 1, ' ', "{" + kGoodEntry + "}"),
+                    "larger than 1048576 bytes"},
+        RefusedCase{"FiftyMegabytesOfOpenBrackets", repeated(50 << 20, '['), "larger than 1048576 bytes"},
+        RefusedCase{"NestedOneLevelTooDeep", holding("{\"a\": [[[[[[[[1]]]]]]]]}"),
+                    "nests deeper than 8 levels"},
+        RefusedCase{"AMegabyteOfOpenBrackets", repeated(PrefStore::kMaxFileBytes, '['),
+                    "nests deeper than 8 levels"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PrefStoreTest, NestingWithinTheLimitAndBracketsInsideStringsAreFine) {
+    const std::string text =
+        "{\"[[[[[[[[[\": {\"type\": \"string\", \"value\": \"{{{{{{{{{{\\\"\"}, \"x\": [[[[[[[1]]]]]]]}";
+    writeFile(prefsFile(), text);
+    PrefStore store(folder_);
+    EXPECT_EQ(store.getString("[[[[[[[[["), "{{{{{{{{{{\"");
+    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(HasSubstr(R"(key "x" is not)")));
+}
+
+/// A file with some bad entries: the good ones stay, and a copy of the file is set aside.
+struct BadEntryCase {
+    const char* name;
+    const char* entry;   // written after a good entry
+    const char* reason;  // a part of the log line that says what is wrong
+};
+
+void PrintTo(const BadEntryCase& c, std::ostream* out) { *out << c.name; }
+
+class PrefStoreBadEntryTest : public PrefStoreTest, public ::testing::WithParamInterface<BadEntryCase> {};
+
+TEST_P(PrefStoreBadEntryTest, KeepsTheGoodEntriesAndSetsACopyAside) {
+    const BadEntryCase& c = GetParam();
+    const std::string original = "{" + kGoodEntry + ", " + c.entry + "}";
+    writeFile(prefsFile(), original);
+
+    PrefStore store(folder_);
+    EXPECT_EQ(store.values(), json({{"FirstTime", intEntry(1)}}));
+    EXPECT_EQ(store.saved(), store.values());
+    EXPECT_EQ(readFile(badFile(1)), original);
+    EXPECT_EQ(readFile(prefsFile()), original) << "nothing is written before the next save";
+    EXPECT_THAT(Log::takeCapturedLines(),
+                ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr(c.reason),
+                                  HasSubstr("kept 1 good entry"), HasSubstr("bad-1"))));
+
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(PrefStore(folder_).values(), store.values());
+    EXPECT_EQ(readFile(badFile(1)), original);
+    EXPECT_THAT(Log::takeCapturedLines(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PrefFiles, PrefStoreCorruptTest,
+    PrefFiles, PrefStoreBadEntryTest,
     ::testing::Values(
-        CorruptCase{"Empty", "", "parse error at line 1"},
-        CorruptCase{"CutShort", R"({"FirstTime": {"type": "int", )", "parse error at line 1"},
-        CorruptCase{"NotUtf8", "{\"Consent\": {\"type\": \"string\", \"value\": \"\xff\"}}", "UTF-8"},
-        CorruptCase{"TopLevelArray", R"([1, 2])", "top level"},
-        CorruptCase{"BareValueAfterAGoodOne", R"({"FirstTime": {"type": "int", "value": 1}, "IsRated": 1})",
-                    R"(key "IsRated" is not {"type")"},
-        CorruptCase{"ExtraMember", R"({"Consent": {"type": "string", "value": "0", "at": 1}})",
-                    R"(key "Consent" is not {"type")"},
-        CorruptCase{"UnknownType", R"({"IsFirst": {"type": "float", "value": 1.5}})",
-                    R"(key "IsFirst": "type" is neither)"},
-        CorruptCase{"IntHoldingString", R"({"IsFirst": {"type": "int", "value": "1"}})", "not a 32-bit int"},
-        CorruptCase{"IntHoldingFraction", R"({"IsFirst": {"type": "int", "value": 1.5}})",
-                    "not a 32-bit int"},
-        CorruptCase{"IntTooLarge", R"({"IsFirst": {"type": "int", "value": 2147483648}})",
-                    "not a 32-bit int"},
-        CorruptCase{"IntTooSmall", R"({"IsFirst": {"type": "int", "value": -2147483649}})",
-                    "not a 32-bit int"},
-        CorruptCase{"StringHoldingInt", R"({"Consent": {"type": "string", "value": 0}})", "not a string"}),
-    [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+        BadEntryCase{"BareValue", R"("IsRated": 1)", R"(key "IsRated" is not {"type")"},
+        BadEntryCase{"ExtraMember", R"("Consent": {"type": "string", "value": "0", "at": 1})",
+                     R"(key "Consent" is not {"type")"},
+        BadEntryCase{"UnknownType", R"("IsFirst": {"type": "float", "value": 1.5})",
+                     R"(key "IsFirst": "type" is neither)"},
+        BadEntryCase{"IntHoldingString", R"("IsFirst": {"type": "int", "value": "1"})", "not a 32-bit int"},
+        BadEntryCase{"IntHoldingFraction", R"("IsFirst": {"type": "int", "value": 1.5})", "not a 32-bit int"},
+        BadEntryCase{"IntTooLarge", R"("IsFirst": {"type": "int", "value": 2147483648})", "not a 32-bit int"},
+        BadEntryCase{"IntTooSmall", R"("IsFirst": {"type": "int", "value": -2147483649})",
+                     "not a 32-bit int"},
+        BadEntryCase{"StringHoldingInt", R"("Consent": {"type": "string", "value": 0})", "not a string"}),
+    [](const ::testing::TestParamInfo<BadEntryCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PrefStoreTest, EarlierCorruptFilesAreKept) {
+TEST_F(PrefStoreTest, ALogLineNamesTheFirstFewOfManyBadEntries) {
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    writeFile(prefsFile(), text + kGoodEntry + "}");
+
+    PrefStore store(folder_);
+    EXPECT_EQ(store.getInt("FirstTime"), 1);
+    EXPECT_THAT(Log::takeCapturedLines(),
+                ElementsAre(AllOf(HasSubstr(R"(key "k0")"), HasSubstr("and 35 more"))));
+}
+
+TEST_F(PrefStoreTest, EarlierBadFilesAreKept) {
     writeFile(prefsFile(), "first bad file");
     PrefStore{folder_};  // opening moves the first bad file aside
     writeFile(prefsFile(), "second bad file");
     PrefStore store(folder_);
 
-    EXPECT_EQ(readFile(corruptFile(1)), "first bad file");
-    EXPECT_EQ(readFile(corruptFile(2)), "second bad file");
-    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(HasSubstr("corrupt-1"), HasSubstr("corrupt-2")));
+    EXPECT_EQ(readFile(badFile(1)), "first bad file");
+    EXPECT_EQ(readFile(badFile(2)), "second bad file");
+    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(HasSubstr("bad-1"), HasSubstr("bad-2")));
 
     store.setInt("FirstTime", 1);
     ASSERT_TRUE(store.save());
@@ -230,10 +316,70 @@ TEST_F(PrefStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
     PrefStore store(folder_);
 
     EXPECT_EQ(store.values(), json::object());
-    EXPECT_TRUE(fs::is_directory(corruptFile(1)));
+    EXPECT_TRUE(fs::is_directory(badFile(1)));
     EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(HasSubstr("not a regular file")));
     store.setInt("FirstTime", 1);
     EXPECT_TRUE(store.save());
+}
+
+// A file that cannot be read at all is left exactly as it is, and the run keeps its preferences
+// in memory without ever writing over it.
+
+TEST_F(PrefStoreTest, AFileThatLinksToItselfIsLeftInPlace) {
+    fs::create_symlink(prefsFile().filename(), prefsFile());
+
+    PrefStore store(folder_);
+    EXPECT_FALSE(store.savesToDisk());
+    EXPECT_EQ(store.values(), json::object());
+    EXPECT_THAT(Log::takeCapturedLines(), ElementsAre(AllOf(HasSubstr(prefsFile().string()),
+                                                            HasSubstr("Too many levels of symbolic links"),
+                                                            HasSubstr("left it in place"))));
+
+    store.setInt("FirstTime", 2);
+    EXPECT_EQ(store.getInt("FirstTime"), 2);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(fs::read_symlink(prefsFile()), prefsFile().filename());
+    EXPECT_FALSE(fs::exists(badFile(1)));
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+}
+
+/// Root reads and renames any file, so the cases about permissions open the store in a child that
+/// has become "nobody" first; it exits 0 when the store kept to memory and refused to save.
+void openAsNobodyAndTryToSave(const fs::path& folder) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+    PrefStore store(folder);
+    store.setInt("FirstTime", 2);
+    const bool keptInMemory = store.getInt("FirstTime") == 2;
+    std::_Exit(keptInMemory && !store.savesToDisk() && !store.save() ? 0 : 1);
+}
+
+TEST_F(PrefStoreTest, AFileWithoutReadPermissionIsLeftInPlace) {
+    const std::string original = "{" + kGoodEntry + "}";
+    writeFile(prefsFile(), original);
+    fs::permissions(prefsFile(), fs::perms::owner_write);
+    fs::permissions(folder_, fs::perms::all);  // the store may run as another user (below)
+
+    EXPECT_EXIT(openAsNobodyAndTryToSave(folder_), ::testing::ExitedWithCode(0),
+                "cannot read .*prefs.json \\(Permission denied\\); left it in place");
+
+    fs::permissions(prefsFile(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readFile(prefsFile()), original);
+    EXPECT_FALSE(fs::exists(badFile(1)));
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+}
+
+TEST_F(PrefStoreTest, ABadFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    writeFile(prefsFile(), "not JSON");
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    if (::geteuid() != 0) fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+
+    EXPECT_EXIT(openAsNobodyAndTryToSave(folder_), ::testing::ExitedWithCode(0),
+                "refused .*prefs.json .*could not set it aside \\(Permission denied\\)");
+
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_EQ(readFile(prefsFile()), "not JSON");
+    EXPECT_FALSE(fs::exists(badFile(1)));
 }
 
 }  // namespace

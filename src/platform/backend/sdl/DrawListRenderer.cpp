@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -18,6 +19,9 @@ constexpr std::size_t kTextBytes = 48u << 20, kTextEntries = 512;
 // Larger pictures than this are rasterised at this size and scaled up by the renderer.
 constexpr int kMaxRasterSide = 4096;
 constexpr int kMaxFontPx = 512;
+// A picture copied larger than this many target sides goes through drawMagnifiedPart: the copy
+// scales its whole destination first, and at a huge zoom one texel is already that large.
+constexpr float kMaxCopySides = 3.0f;
 // Width of the soft edge of a rectangle, in pixels: it stands in for anti-aliasing.
 constexpr float kFeather = 1.0f;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
@@ -30,7 +34,12 @@ void setDrawColour(SDL_Renderer* r, const Color& c) {
     SDL_SetRenderDrawColor(r, s.r, s.g, s.b, 255);  // the screen itself is opaque
 }
 
-int rasterSide(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, kMaxRasterSide); }
+/// The side an SVG is rasterised at: its size on the target, but no more than twice the target's
+/// longer side (a zoomed-in picture shows only part of itself) and never beyond kMaxRasterSide.
+int rasterSide(float pixels, const SDL_Rect& view) {
+    const int limit = std::min(kMaxRasterSide, 2 * std::max({view.w, view.h, 1}));
+    return static_cast<int>(std::clamp(std::round(static_cast<double>(pixels)), 1.0, static_cast<double>(limit)));
+}
 
 SDL_Rect viewportRect(const DrawList& list) {
     const int x0 = static_cast<int>(std::lround(list.viewportX)),
@@ -45,6 +54,88 @@ void tint(SDL_Texture* texture, const Color& colour) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+/// A box in an item's own unrotated frame, from its centre.
+struct LocalBox {
+    double u0, u1, v0, v1;
+};
+
+/// The bounding box of the target's corners in the item's frame (its rotation undone).
+LocalBox targetInItemFrame(const DrawItem& item, const SDL_Rect& view) {
+    const double radians = static_cast<double>(item.rotation) * kDegrees;
+    const double cs = std::cos(radians), sn = std::sin(radians);
+    LocalBox box{INFINITY, -INFINITY, INFINITY, -INFINITY};
+    for (const double x : {double(view.x), double(view.x) + view.w})
+        for (const double y : {double(view.y), double(view.y) + view.h}) {
+            const double dx = x - item.cx, dy = y - item.cy;
+            const double u = dx * cs + dy * sn, v = -dx * sn + dy * cs;
+            box = {std::min(box.u0, u), std::max(box.u1, u), std::min(box.v0, v), std::max(box.v1, v)};
+        }
+    return box;
+}
+
+bool finiteItem(const DrawItem& item) {
+    return std::isfinite(item.cx) && std::isfinite(item.cy) && std::isfinite(item.w) && std::isfinite(item.h) &&
+           std::isfinite(item.rotation) && std::isfinite(item.radius);
+}
+
+/// A rect cut down to what can reach the target, for the same reason as visiblePart: sides further
+/// than its corner radius beyond the target move in to there, so their corners stay out of sight.
+/// Empty when it lies wholly outside the target.
+std::optional<DrawItem> visibleRect(const DrawItem& item, const SDL_Rect& view) {
+    const double hw = item.w / 2.0, hh = item.h / 2.0;
+    const LocalBox box = targetInItemFrame(item, view);
+    const double margin = std::max(0.0f, item.radius) + kFeather + 1;
+    const double left = std::max(-hw, box.u0 - margin), right = std::min(hw, box.u1 + margin);
+    const double top = std::max(-hh, box.v0 - margin), bottom = std::min(hh, box.v1 + margin);
+    if (right <= left || bottom <= top) return std::nullopt;
+    const double radians = static_cast<double>(item.rotation) * kDegrees;
+    const double uc = (left + right) / 2, vc = (top + bottom) / 2;
+    DrawItem cut = item;
+    cut.cx = static_cast<float>(item.cx + uc * std::cos(radians) - vc * std::sin(radians));
+    cut.cy = static_cast<float>(item.cy + uc * std::sin(radians) + vc * std::cos(radians));
+    cut.w = static_cast<float>(right - left);
+    cut.h = static_cast<float>(bottom - top);
+    if (left == -hw && right == hw && top == -hh && bottom == hh) return item;  // drawn as it is
+    return cut;
+}
+
+/// The part of a sprite's picture that can reach the target, and where it goes.
+struct VisiblePart {
+    bool whole = true;  // the picture lies within the target: drawn as it is
+    SDL_Rect source{};  // texels of the picture
+    SDL_FRect dst{};    // before rotation; rotated about `pivot`, the sprite's centre
+    SDL_FPoint pivot{};
+};
+
+/// A zoomed-in sprite can be many times the target's size, and the renderer scales the whole
+/// destination before it clips (gigabytes at a large zoom). So only the texels whose square can
+/// reach the target are drawn: the target's corners are taken into the sprite's own unrotated
+/// frame, and their bounding box, widened to whole texels, is the part drawn. Empty when the
+/// sprite lies wholly outside the target.
+std::optional<VisiblePart> visiblePart(const DrawItem& item, int textureW, int textureH, const SDL_Rect& view) {
+    const double w = item.w, h = item.h;
+    const auto [u0, u1, v0, v1] = targetInItemFrame(item, view);
+    const double texelW = w / textureW, texelH = h / textureH;
+    const int sx0 = static_cast<int>(std::clamp(std::floor((u0 + w / 2) / texelW), 0.0, double(textureW)));
+    const int sx1 = static_cast<int>(std::clamp(std::ceil((u1 + w / 2) / texelW), 0.0, double(textureW)));
+    const int sy0 = static_cast<int>(std::clamp(std::floor((v0 + h / 2) / texelH), 0.0, double(textureH)));
+    const int sy1 = static_cast<int>(std::clamp(std::ceil((v1 + h / 2) / texelH), 0.0, double(textureH)));
+    if (sx1 <= sx0 || sy1 <= sy0) return std::nullopt;
+    VisiblePart part;
+    part.whole = sx0 == 0 && sy0 == 0 && sx1 == textureW && sy1 == textureH;
+    if (part.whole) {
+        part.dst = {item.cx - item.w / 2, item.cy - item.h / 2, item.w, item.h};
+        part.pivot = {item.w / 2, item.h / 2};
+        return part;
+    }
+    part.source = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    const double left = sx0 * texelW - w / 2, top = sy0 * texelH - h / 2;  // from the sprite's centre
+    part.dst = {static_cast<float>(item.cx + left), static_cast<float>(item.cy + top),
+                static_cast<float>((sx1 - sx0) * texelW), static_cast<float>((sy1 - sy0) * texelH)};
+    part.pivot = {static_cast<float>(-left), static_cast<float>(-top)};
+    return part;
 }
 
 SDL_Surface* rasteriseSvg(const std::string& file, int width, int height) {
@@ -121,10 +212,11 @@ void DrawListRenderer::render(const DrawList& list) {
         if (item.tint.a <= 0) continue;
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
-                drawSprite(item);
+                drawSprite(item, view);
                 break;
             case DrawItem::Kind::Rect:
-                drawRect(item);
+                if (finiteItem(item))
+                    if (const std::optional<DrawItem> cut = visibleRect(item, view)) drawRect(*cut);
                 break;
             case DrawItem::Kind::Text:
                 drawText(item);
@@ -134,13 +226,42 @@ void DrawListRenderer::render(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void DrawListRenderer::drawSprite(const DrawItem& item) {
-    if (!item.sprite || item.w < 0.5f || item.h < 0.5f) return;
-    SDL_Texture* texture = spriteTexture(*item.sprite, rasterSide(item.w), rasterSide(item.h));
+void DrawListRenderer::drawSprite(const DrawItem& item, const SDL_Rect& view) {
+    if (!item.sprite || !(item.w >= 0.5f && item.h >= 0.5f)) return;
+    if (!finiteItem(item)) return;
+    SDL_Texture* texture = spriteTexture(*item.sprite, rasterSide(item.w, view), rasterSide(item.h, view));
     if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const std::optional<VisiblePart> part = visiblePart(item, tw, th, view);
+    if (!part) return;
+    if (!part->whole && std::max(part->dst.w, part->dst.h) > kMaxCopySides * std::max(view.w, view.h)) {
+        drawMagnifiedPart(item, texture, view);
+        return;
+    }
     tint(texture, item.tint);
-    const SDL_FRect dst{item.cx - item.w / 2, item.cy - item.h / 2, item.w, item.h};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, part->whole ? nullptr : &part->source, &part->dst, item.rotation,
+                      &part->pivot, SDL_FLIP_NONE);
+}
+
+void DrawListRenderer::drawMagnifiedPart(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& view) {
+    const double hw = item.w / 2.0, hh = item.h / 2.0;
+    const LocalBox box = targetInItemFrame(item, view);
+    const double left = std::max(-hw, box.u0), right = std::min(hw, box.u1);
+    const double top = std::max(-hh, box.v0), bottom = std::min(hh, box.v1);
+    const double radians = static_cast<double>(item.rotation) * kDegrees;
+    const double cs = std::cos(radians), sn = std::sin(radians);
+    const SDL_Color colour = toSdl(item.tint);
+    auto vertex = [&](double u, double v) {
+        return SDL_Vertex{{static_cast<float>(item.cx + u * cs - v * sn), static_cast<float>(item.cy + u * sn + v * cs)},
+                          colour,
+                          {static_cast<float>((u + hw) / item.w), static_cast<float>((v + hh) / item.h)}};
+    };
+    const SDL_Vertex corners[4] = {vertex(left, top), vertex(right, top), vertex(right, bottom),
+                                   vertex(left, bottom)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    tint(texture, Color{1, 1, 1, 1});  // the corners carry the tint
+    SDL_RenderGeometry(renderer_, texture, corners, 4, indices, 6);
 }
 
 void DrawListRenderer::drawRect(const DrawItem& item) {

@@ -33,7 +33,10 @@ private:
     using SpriteKey = std::tuple<const Sprite*, int, int>;    // sprite, pixel width, height
     using TextKey = std::tuple<std::string, int, bool, int>;  // text, pixel size, bold, align
 
-    void drawSprite(const DrawItem& item);
+    void drawSprite(const DrawItem& item, const SDL_Rect& view);
+    /// The visible part of a sprite so magnified that even its few visible texels would make a
+    /// huge copy: drawn as a textured quad over that part alone.
+    void drawMagnifiedPart(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& view);
     void drawRect(const DrawItem& item);
     void drawText(const DrawItem& item);
     SDL_Texture* spriteTexture(const Sprite& sprite, int width, int height);

@@ -1,7 +1,5 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include "platform/backend/sdl/DrawListRenderer.h"
 #include "platform/backend/sdl/EventTranslator.h"
 #include "platform/backend/sdl/MixerAudio.h"
+#include "platform/backend/sdl/PngFile.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SoftwareRender.h"
 #include "platform/core/Engine.h"
@@ -185,17 +184,13 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     if (int w = 0, h = 0; drawableSize(renderer.get(), w, h)) engine.setScreenSize(w, h);
     if (options.startScene >= 0) engine.loadScene(options.startScene);
     runFrames(engine, window.get(), renderer.get());
+    engine.reportAppQuit();
     return 0;
 }
 
 bool renderToPng(Engine& engine, const std::string& file, std::string& error) {
     SurfacePtr picture = renderToSurface(engine, error);
-    if (!picture) return false;
-    if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
-        error = "cannot write " + file + ": " + SDL_GetError();
-        return false;
-    }
-    return true;
+    return picture && writePngFile(*picture, file, error);
 }
 
 std::string userDataFolder() {

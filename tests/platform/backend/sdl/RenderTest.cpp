@@ -14,6 +14,8 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlTestSupport.h"
 #include "platform/backend/sdl/SoftwareRender.h"
+#include "platform/components/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Gui.h"
 
@@ -157,10 +159,51 @@ TEST(ScreenshotTest, UnwritableFileIsAClearError) {
     TempDir prefs;
     auto engine = test::renderEngine(prefs, 64, 64);
     engine->loadScene(1);
-    const std::string file = (prefs.path() / "no-such-folder" / "shot.png").string();
-    std::string error;
-    EXPECT_FALSE(renderToPng(*engine, file, error));
-    EXPECT_NE(error.find(file), std::string::npos) << error;
+    const std::string missingFolder = (prefs.path() / "no-such-folder" / "shot.png").string();
+    const struct {
+        std::string file, reason;
+    } cases[] = {
+        {missingFolder, missingFolder},
+        {"/dev/full", "cannot write /dev/full in full"},  // opens, then takes no byte
+        {"/proc/version", "/proc/version"},                // read-only (as root: opens, refuses the write)
+        {prefs.path().string(), prefs.path().string()},    // a folder
+        {(prefs.path() / "shot").string() + std::string(1, '\0') + ".png", "holds a NUL byte"},
+        {"", "the file name is empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        EXPECT_FALSE(renderToPng(*engine, c.file, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    EXPECT_FALSE(fs::exists(prefs.path() / "shot")) << "the name was cut at the NUL and written";
+}
+
+// Zoomed far in, a sprite is many times the target: only the part on the target is drawn, so the
+// frame comes out at the target's size with the sprite's own colour in it (a full-size copy of a
+// destination this large would need gigabytes).
+TEST(ZoomTest, DeepZoomDrawsOnlyWhatReachesTheTarget) {
+    support::TempDir prefs;
+    auto engine = test::renderEngine(prefs, 360, 640);
+    engine->loadScene(0);
+    engine->step(1.0f / 60.0f);
+    Camera& camera = *engine->mainCamera();
+    camera.node()->setPosition({1.3f, -2.9f, -10});  // the pawn, turned 30 degrees
+    const auto centre = [&](float size) {
+        camera.orthographicSize = size;
+        std::string error;
+        const SurfacePtr frame = renderToSurface(*engine, error);
+        EXPECT_TRUE(frame) << error;
+        if (!frame) return Uint32{0};
+        EXPECT_EQ(frame->w, 360);
+        EXPECT_EQ(frame->h, 640);
+        return pixelAt(*frame, 180, 320);
+    };
+    const Uint32 near = centre(0.5f);
+    for (float size : {0.1f, 1e-3f, 1e-6f}) {
+        SCOPED_TRACE("camera.size " + std::to_string(size));
+        EXPECT_LE(channelDistance(centre(size), near), 3 * kChannelTolerance);
+    }
 }
 
 }  // namespace
