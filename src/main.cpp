@@ -71,7 +71,13 @@ int runSimulate(platform::Engine& engine, const Options& o) {
     platform::Log::setEchoToStderr(false);
     platform::Log::setCaptureLimit(40);  // kept for the report of a violation
     engine.setRecordRequests(false);
-    return game::runSimulation(engine, o.simulate, o.seed.value_or(1), o.seats, o.json, o.checkSteps, std::cout);
+    return game::runSimulation(engine,
+                               {.matches = o.simulate,
+                                .firstSeed = o.seed.value_or(1),
+                                .seats = o.seats,
+                                .json = o.json,
+                                .checkSteps = o.checkSteps},
+                               std::cout);
 }
 
 int runWindowed(platform::Engine& engine, const Options& o) {

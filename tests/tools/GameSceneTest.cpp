@@ -11,6 +11,7 @@
 
 #include "game/board/Coin.h"
 #include "game/board/ViewController.h"
+#include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
 #include "platform/components/Camera.h"
 #include "platform/components/SpriteRenderer.h"
@@ -65,6 +66,8 @@ TEST_F(GameSceneTest, EveryPawnIsWiredToItsBoard) {
                 << ref->path();
             EXPECT_TRUE(coin->RedWins && coin->BlueWins && coin->YellowWins && coin->GreenWins)
                 << ref->path();
+            EXPECT_TRUE(coin->indexPlan() == game::rules::indexPlanOf(coin->PawnColor))
+                << ref->path() << " has cells other than the rules' plan of its colour";
             const Node* popup = ref->child(0);
             ASSERT_NE(popup, nullptr) << ref->path();
             EXPECT_EQ(popup->name(), "Popup");

@@ -6,6 +6,7 @@
 
 #include "game/board/TilesUniqueId.h"
 #include "game/board/ViewController.h"
+#include "game/rules/Rules.h"
 #include "game/state/Utility.h"
 #include "game/turns/GameManager.h"
 #include "platform/components/Animator.h"
@@ -30,22 +31,6 @@ constexpr Vec3 kRestingScale{1, 1, 1};
 constexpr float kFireworkSeconds = 1.2f;
 constexpr float kFireworkTemplateSeconds = 1.5f;
 
-ViewController* board() {
-    Node* n = platform::Engine::current().find("ViewController");
-    return n ? n->get<ViewController>() : nullptr;
-}
-
-GameManager* turnManager() {
-    Node* n = platform::Engine::current().find("GameManager");
-    return n ? n->get<GameManager>() : nullptr;
-}
-
-void freeBlockadeSlot(int slot) {
-    GameManager* manager = turnManager();
-    if (!manager || slot < 0 || static_cast<std::size_t>(slot) >= manager->blockedIndexes.size()) return;
-    manager->blockedIndexes[static_cast<std::size_t>(slot)] = 0;
-}
-
 int tileIndexOf(const Node& tile) {
     const auto* id = tile.get<TilesUniqueId>();
     return id ? id->MyTileId : 0;
@@ -55,8 +40,6 @@ const char* winLogPrefixOf(PawnType colour) {
     static const char* const prefixes[] = {"G : ", "Y : ", "R : ", "B : "};
     return prefixes[static_cast<int>(colour)];
 }
-
-constexpr PawnType kColours[] = {PawnType::Green, PawnType::Yellow, PawnType::Red, PawnType::Blue};
 
 }  // namespace
 
@@ -157,6 +140,8 @@ void Coin::GetTileNumber() {
 // --- the walk ---
 
 void Coin::Movement(int tilesToMove) {
+    // No move of the rules is shorter than a step or longer than a race.
+    if (tilesToMove < 1 || tilesToMove > rules::kRaceLength) return;
     const int target = CurrentTilePosition + tilesToMove;
     if (CurrentTilePosition <= LastIndexBeforeFinalPath || isOnFinalPath) {
         platform::Log::line("Its at Final Path");
@@ -243,11 +228,11 @@ void Coin::endOfLeg() {
 }
 
 void Coin::spreadCell() {
-    if (ViewController* controller = board()) controller->CheckPawnsAtSamePos(node());
+    if (ViewController* controller = board_.get()) controller->CheckPawnsAtSamePos(node());
 }
 
 void Coin::reportMoveEnded() {
-    if (GameManager* manager = turnManager()) manager->AfterMovementTurnCheck(node());
+    if (GameManager* manager = turnManager_.get()) manager->AfterMovementTurnCheck(node());
 }
 
 // --- leaving the yard ---
@@ -255,15 +240,15 @@ void Coin::reportMoveEnded() {
 void Coin::NewPawnSpawned() {
     int& dieOne = AppController::DiceRandomNumber;
     int& dieTwo = AppController::DiceRandomNUmber2;
-    if (dieOne == 5) {
+    if (dieOne == rules::kExitValue) {
         placeOnStartTile();
         spreadCell();
         dieOne = 0;
-    } else if (dieTwo == 5) {
+    } else if (dieTwo == rules::kExitValue) {
         placeOnStartTile();
         dieTwo = 0;
         spreadCell();
-    } else if (dieOne + dieTwo == 5) {
+    } else if (rules::diceAddUpToExit(dieOne, dieTwo)) {
         dieOne = dieTwo = 0;
         placeOnStartTile();
         spreadCell();
@@ -315,6 +300,8 @@ void Coin::ResetToHome() {
     IsResetHomeFound = true;
     node()->setLocalScale(kCapturedScale);
     CurrentTilePosition = -1;
+    // A pawn in its yard blocks nothing: its blockade goes with it.
+    leaveBlockade();
     AppController::isCoinKilled = true;
 }
 
@@ -337,14 +324,27 @@ void Coin::flightStep(float delta) {
 
 void Coin::RemoveBlocker() {
     if (!isPathBlocker) return;
-    isPathBlocker = false;
     platform::Log::line("Clearing Path");
+    leaveBlockade();
+}
+
+void Coin::leaveBlockade() {
+    if (!isPathBlocker) return;
+    isPathBlocker = false;
     if (Coin* partner = coinOn(otherPathBlocker)) {
         partner->isPathBlocker = false;
         partner->otherPathBlocker = {};
+        partner->blockedPathIndex = 0;
     }
     otherPathBlocker = {};
     freeBlockadeSlot(blockedPathIndex);
+    blockedPathIndex = 0;
+}
+
+void Coin::freeBlockadeSlot(int slot) {
+    GameManager* manager = turnManager_.get();
+    if (!manager || slot < 0 || static_cast<std::size_t>(slot) >= manager->blockedIndexes.size()) return;
+    manager->blockedIndexes[static_cast<std::size_t>(slot)] = 0;
 }
 
 // --- input ---
@@ -363,14 +363,14 @@ void Coin::Coin_Clicked() {
     if (choice && choice->activeSelf()) return choice->setActive(false);
     if (CurrentTilePosition >= 1) {
         if (!TakeInput && !TakeInput2) return;
-        if (ViewController* controller = board()) controller->AnimationStoper();
+        if (ViewController* controller = board_.get()) controller->AnimationStoper();
         if (choice) choice->setActive(true);
         return;
     }
     const bool mayLeave = (TakeInput && AppController::DiceRandomNumber >= 1) ||
                           (TakeInput2 && AppController::DiceRandomNUmber2 >= 1);
     if (!mayLeave) return;
-    if (ViewController* controller = board()) controller->AnimationAndInputOff();
+    if (ViewController* controller = board_.get()) controller->AnimationAndInputOff();
     if (isPathBlocker) {
         isPathBlocker = false;
         freeBlockadeSlot(blockedPathIndex);
@@ -385,7 +385,7 @@ void Coin::useDie(bool firstDie) {
     const bool eligible = firstDie ? TakeInput : TakeInput2;
     int& die = firstDie ? AppController::DiceRandomNumber : AppController::DiceRandomNUmber2;
     if (eligible && die > 0) {
-        if (ViewController* controller = board()) controller->AnimationAndInputOff();
+        if (ViewController* controller = board_.get()) controller->AnimationAndInputOff();
         RemoveBlocker();
         if (CurrentTilePosition <= 0) {
             NewPawnSpawned();
@@ -405,15 +405,16 @@ void Coin::CheckGameWinner_RedPawn() { checkGameWinner(PawnType::Red); }
 void Coin::CheckGameWinner_BluePawn() { checkGameWinner(PawnType::Blue); }
 
 void Coin::checkGameWinner(PawnType colour) {
-    ViewController* controller = board();
+    ViewController* controller = board_.get();
     if (!controller) return;
     const auto& pawns = controller->coinsOf(colour);
-    int home = 0;
-    for (int i = 0; i < AppController::NumOfCoins && static_cast<std::size_t>(i) < pawns.size(); ++i) {
-        const Coin* pawn = coinOn(pawns[static_cast<std::size_t>(i)]);
+    const std::size_t inPlay = rules::pawnsInPlay(pawns.size());
+    std::size_t home = 0;
+    for (std::size_t i = 0; i < inPlay; ++i) {
+        const Coin* pawn = coinOn(pawns[i]);
         if (pawn && pawn->CurrentTilePosition == FinalPosition) ++home;
     }
-    if (home < AppController::NumOfCoins) return;
+    if (home < inPlay) return;
 
     clearedFlagOf(colour) = true;
     MatchStats::finishingOrder.push_back(colour);
@@ -432,7 +433,7 @@ void Coin::checkGameWinner(PawnType colour) {
 }
 
 bool Coin::anotherHumanStillPlaying(PawnType colour) const {
-    for (PawnType other : kColours)
+    for (PawnType other : rules::kTurnOrder)
         if (other != colour && !clearedFlagOf(other) && seatOf(other) == PlayerState::User) return true;
     return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
+#include "game/state/Partner.h"
 #include "platform/components/AudioSource.h"
 #include "platform/components/Collider2D.h"
 #include "platform/core/Component.h"
@@ -80,6 +82,10 @@ public:
     void GetTile();
     /// Looks up the tile of TempCurrentTile.
     void GetTileNumber();
+    /// The pawn's cells, as its scene data gives them.
+    rules::IndexPlan indexPlan() const {
+        return {StartPosition, LastIndexBeforeFinalPath, HomeStartIndex, FinalPosition, pawnMovementShiftMovement};
+    }
 
     /// Starts the selection cue.
     void CoinClick();
@@ -111,6 +117,11 @@ private:
     void endMatch();
     platform::Node* tileWithIndex(int index) const;
     platform::Node* popup() const;
+    void leaveBlockade();
+    void freeBlockadeSlot(int slot);
+
+    Partner<ViewController> board_{kBoardNode};
+    Partner<GameManager> turnManager_{kTurnManagerNode};
 
     platform::ComponentRef<platform::AudioSource> audioSource;
     int finalPathDifference = 0;

@@ -5,6 +5,7 @@
 
 #include "game/board/Coin.h"
 #include "game/board/TilesUniqueId.h"
+#include "game/rules/Rules.h"
 #include "game/turns/GameManager.h"
 #include "platform/components/Animator.h"
 #include "platform/components/Collider2D.h"
@@ -36,11 +37,6 @@ void setSprite(const NodeRef& node, const SpriteRef* picture) {
 
 Coin* pawnAt(const std::vector<NodeRef>& pawns, std::size_t index) {
     return index < pawns.size() ? coinOn(pawns[index]) : nullptr;
-}
-
-GameManager* turnManager() {
-    Node* n = platform::Engine::current().find("GameManager");
-    return n ? n->get<GameManager>() : nullptr;
 }
 
 const char* blockadeLogLineOf(PawnType colour) {
@@ -116,6 +112,12 @@ const std::vector<SpriteRef>& ViewController::tokensOf(PawnType colour) const {
     return byColour(colour, greenTokenItem, yellowTokenItem, redTokenItem, blueTokenItem);
 }
 
+std::size_t ViewController::pawnsInPlay() const {
+    const std::size_t longest =
+        std::max({RedCoins.size(), YellowCoins.size(), BlueCoins.size(), GreenCoins.size()});
+    return rules::pawnsInPlay(longest);
+}
+
 // --- board set-up ---
 
 void ViewController::start() {
@@ -128,8 +130,8 @@ void ViewController::start() {
 }
 
 void ViewController::dressPawns() {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(AppController::NumOfCoins); ++i)
-        for (PawnType colour : {PawnType::Red, PawnType::Yellow, PawnType::Green, PawnType::Blue}) {
+    for (std::size_t i = 0; i < pawnsInPlay(); ++i)
+        for (PawnType colour : rules::kDressOrder) {
             const PlayerState seat = seatOf(colour);
             Coin* pawn = pawnAt(coinsOf(colour), i);
             if (!pawn || seat == PlayerState::None) continue;  // empty seats keep the scene's look
@@ -170,8 +172,8 @@ void ViewController::CheckPawnsAtSamePos(Node* pawnToBeCompared) {
     if (!given) return;
     // Listed by pawn index, then colour: not in the order the pawns arrived.
     std::vector<Coin*> stack{given};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(AppController::NumOfCoins, 0)); ++i)
-        for (PawnType colour : {PawnType::Red, PawnType::Green, PawnType::Blue, PawnType::Yellow}) {
+    for (std::size_t i = 0; i < pawnsInPlay(); ++i)
+        for (PawnType colour : rules::kStackListOrder) {
             Coin* pawn = pawnAt(coinsOf(colour), i);
             if (pawn && pawn != given && pawn->CurrentTilePosition == given->CurrentTilePosition)
                 stack.push_back(pawn);
@@ -222,7 +224,7 @@ void ViewController::GreenBlockCheck(Node* greenObj) { blockCheck(PawnType::Gree
 
 void ViewController::blockCheck(PawnType colour, Node* mover) {
     Coin* moved = coinOn(mover);
-    GameManager* manager = turnManager();
+    GameManager* manager = turnManager_.get();
     if (!moved || !manager) return;
     std::vector<int>& table = manager->blockedIndexes;
     for (const NodeRef& partnerRef : coinsOf(colour)) {
@@ -290,7 +292,7 @@ bool ViewController::landsOn(PawnType victimColour, int number) {
 
 void ViewController::AnimationAndInputOff() {
     for (std::size_t i = 0; i < RedCoins.size(); ++i)
-        for (PawnType colour : {PawnType::Red, PawnType::Yellow, PawnType::Blue, PawnType::Green}) {
+        for (PawnType colour : rules::kSelectionEndOrder) {
             Coin* pawn = pawnAt(coinsOf(colour), i);
             if (!pawn) continue;
             stopCueAndHidePopup(*pawn);
@@ -301,7 +303,7 @@ void ViewController::AnimationAndInputOff() {
 
 void ViewController::AnimationStoper() {
     for (std::size_t i = 0; i < RedCoins.size(); ++i)
-        for (PawnType colour : {PawnType::Red, PawnType::Blue, PawnType::Green, PawnType::Yellow})
+        for (PawnType colour : rules::kCueStopOrder)
             if (Coin* pawn = pawnAt(coinsOf(colour), i)) stopCueAndHidePopup(*pawn);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/state/MatchState.h"
+#include "game/state/Partner.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 class Coin;
+class GameManager;
 
 /// The board controller: dresses the board for the match, spreads pawns sharing a cell, registers
 /// blockades, captures, and ends the pawns' selection phase.
@@ -64,6 +66,12 @@ public:
 
     /// The pawn array of a colour.
     std::vector<platform::NodeRef>& coinsOf(PawnType colour);
+    /// Registers the blockades the moved pawn forms with pawns of `colour`.
+    void blockCheck(PawnType colour, platform::Node* mover);
+    /// Captures the pawns of `victimColour` on the moved pawn's cell, unless it is safe.
+    void capture(PawnType victimColour, platform::Node* mover);
+    /// Whether a move ending on `number` would capture a pawn of `victimColour`.
+    bool landsOn(PawnType victimColour, int number);
 
 private:
     const std::vector<platform::SpriteRef>& tokensOf(PawnType colour) const;
@@ -73,10 +81,11 @@ private:
     void spreadStackMember(Coin& pawn, std::size_t place);
     void takeHomeStackPlace(platform::Node& pawn, const std::vector<platform::NodeRef>& places,
                             std::size_t place);
-    void blockCheck(PawnType colour, platform::Node* mover);
-    void capture(PawnType victimColour, platform::Node* mover);
-    bool landsOn(PawnType victimColour, int number);
     bool isSafe(int tileIndex) const;
+    /// How many pawns of each colour take part (never more than the arrays hold).
+    std::size_t pawnsInPlay() const;
+
+    Partner<GameManager> turnManager_{kTurnManagerNode};
 };
 
 }  // namespace game

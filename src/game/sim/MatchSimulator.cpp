@@ -7,8 +7,10 @@
 
 #include "game/board/Coin.h"
 #include "game/board/ViewController.h"
+#include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
 #include "game/state/MatchStats.h"
+#include "game/state/Partner.h"
 #include "game/state/Seats.h"
 #include "game/turns/GameManager.h"
 #include "platform/core/DataError.h"
@@ -20,17 +22,8 @@
 namespace game {
 namespace {
 
-constexpr PawnType kColours[] = {PawnType::Red, PawnType::Blue, PawnType::Yellow, PawnType::Green};
-
-bool isDieValue(int v) { return (v >= 0 && v <= 6) || v == 10 || v == 20; }
-bool isBonus(int v) { return v == 10 || v == 20; }
-
-/// Whether a tile index lies on the pawn's own way round: its track cells or its home column.
-bool onOwnPath(const Coin& c, int p) {
-    if (p >= c.HomeStartIndex && p <= c.FinalPosition) return true;
-    if (c.StartPosition <= c.LastIndexBeforeFinalPath) return p >= c.StartPosition && p <= c.LastIndexBeforeFinalPath;
-    return (p >= c.StartPosition && p <= c.pawnMovementShiftMovement) || (p >= 1 && p <= c.LastIndexBeforeFinalPath);
-}
+bool isBonus(int v) { return v == rules::kHomeBonus || v == rules::kCaptureBonus; }
+bool isDieValue(int v) { return (v >= 0 && v <= 6) || isBonus(v); }
 
 /// The sixteen pawns and the blockade table of the loaded game scene.
 struct Table {
@@ -39,12 +32,12 @@ struct Table {
 
     static Table of(platform::Engine& engine) {
         Table t;
-        platform::Node* vc = engine.findAny("ViewController");
-        platform::Node* gm = engine.findAny("GameManager");
+        platform::Node* vc = engine.findAny(kBoardNode);
+        platform::Node* gm = engine.findAny(kTurnManagerNode);
         ViewController* board = vc ? vc->get<ViewController>() : nullptr;
         t.manager = gm ? gm->get<GameManager>() : nullptr;
         if (!board || !t.manager) throw platform::DataError("the game scene has no ViewController or GameManager");
-        for (PawnType colour : kColours) {
+        for (PawnType colour : rules::kTurnOrder) {
             for (const auto& ref : board->coinsOf(colour))
                 if (ref && ref->get<Coin>()) t.pawns.emplace_back(colour, ref->get<Coin>());
         }
@@ -67,7 +60,7 @@ std::string brokenRule(const Table& t) {
         // A walking pawn holds the end of its current leg, which a move clamped onto the final
         // cell may overshoot until the hops get there; it is checked once it stands.
         const int p = coin->CurrentTilePosition;
-        if (p > 0 && !coin->CanMove && !onOwnPath(*coin, p))
+        if (p > 0 && !coin->CanMove && !rules::onOwnPath(coin->indexPlan(), p))
             return describePawn(*coin) + " stands on " + std::to_string(p) + ", which is not on " + colourName(colour) +
                    "'s path";
     }
@@ -100,15 +93,38 @@ std::string brokenRule(const Table& t) {
     return {};
 }
 
-/// Counts what the per-frame view of a match shows: captures, and bonus moves granted and used.
+/// The cells of the rules' walk that took a pawn from `from` to `to`; empty when none does. Every
+/// walk from a cell is the start of the longest one the rules allow from there, so one walk serves.
+std::vector<int> walkBetween(const Coin& pawn, int from, int to) {
+    const rules::Walk longest = rules::walk(pawn.indexPlan(), from, std::min(pawn.FinalPosition - from, rules::kRaceLength));
+    const std::span<const int> cells = longest.cells();
+    const auto end = std::find(cells.begin(), cells.end(), to);
+    return end == cells.end() ? std::vector<int>{} : std::vector<int>(cells.begin(), end + 1);
+}
+
+/// Counts what the per-frame view of a match shows (captures, and bonus moves granted and used),
+/// and checks every finished walk against the walks of the rules and the blockades it met.
 class Observer {
 public:
-    explicit Observer(const Table& t) : table_(t), lastTile_(t.pawns.size(), 0) {}
+    explicit Observer(const Table& t)
+        : table_(t), lastTile_(t.pawns.size(), 0), walkFrom_(t.pawns.size(), 0), walking_(t.pawns.size(), false) {}
 
-    void afterFrame(MatchReport& r) {
+    /// The first broken rule of a walk that ended in this frame, or empty.
+    std::string afterFrame(MatchReport& r) {
+        std::string broken;
         for (std::size_t i = 0; i < table_.pawns.size(); ++i) {
-            const int now = table_.pawns[i].second->CurrentTilePosition;
+            const Coin& pawn = *table_.pawns[i].second;
+            const int now = pawn.CurrentTilePosition;
             if (lastTile_[i] > 0 && now == -1) ++r.captures;
+            if (pawn.CanMove && !walking_[i]) {
+                // The table as the move found it: only the mover's own blockade, on the cell it
+                // leaves, has gone since the roll was evaluated.
+                walkFrom_[i] = lastTile_[i];
+                blockadesAtStart_[i] = table_.manager->blockedIndexes;
+            } else if (!pawn.CanMove && walking_[i] && broken.empty()) {
+                broken = checkWalk(pawn, walkFrom_[i], now, blockadesAtStart_[i]);
+            }
+            walking_[i] = pawn.CanMove;
             lastTile_[i] = now;
         }
         const int dice[2] = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
@@ -117,18 +133,37 @@ public:
             if (isBonus(lastDie_[k]) && dice[k] == 0) ++r.bonusUsed;
             lastDie_[k] = dice[k];
         }
-        for (PawnType c : kColours) {
+        for (PawnType c : rules::kTurnOrder) {
             if (!clearedFlagOf(c) || std::find(r.finishingOrder.begin(), r.finishingOrder.end(), colourName(c)) !=
                                        r.finishingOrder.end())
                 continue;
             r.finishingOrder.emplace_back(colourName(c));
         }
+        return broken;
     }
     void finish(MatchReport& r) const { r.bonusForfeited = granted_ - r.bonusUsed; }
 
 private:
+    static std::string checkWalk(const Coin& pawn, int from, int to, const std::vector<int>& blockades) {
+        const std::vector<int> walk = walkBetween(pawn, from, to);
+        const std::string moved = describePawn(pawn) + " walked from " + std::to_string(from) + " to " + std::to_string(to);
+        if (walk.empty()) return moved + ", which no walk of the rules does";
+        if (rules::reachesBlockade(walk, blockades, pawn.pawnMovementShiftMovement))
+            return moved + " over a blockade (table " + joinedInts(blockades) + ")";
+        return {};
+    }
+    static std::string joinedInts(const std::vector<int>& v) {
+        std::string s;
+        for (int x : v)
+            if (x > 0) s += (s.empty() ? "" : " ") + std::to_string(x);
+        return s;
+    }
+
     const Table& table_;
     std::vector<int> lastTile_;
+    std::vector<int> walkFrom_;
+    std::vector<bool> walking_;
+    std::vector<std::vector<int>> blockadesAtStart_ = std::vector<std::vector<int>>(table_.pawns.size());
     int lastDie_[2] = {0, 0};
     long granted_ = 0;
 };
@@ -168,8 +203,9 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
             }
             engine_.step(dt);
             ++r.frames;
-            observer.afterFrame(r);
-            if (std::string broken = brokenRule(table); !broken.empty()) {
+            std::string broken = observer.afterFrame(r);
+            if (broken.empty()) broken = brokenRule(table);
+            if (!broken.empty()) {
                 r.violation = broken;
                 r.lastLogLines = platform::Log::takeCapturedLines();
                 break;
@@ -223,10 +259,12 @@ std::string differenceBetween(const MatchReport& fast, const MatchReport& slow) 
 
 }  // namespace
 
-int runSimulation(platform::Engine& engine, int matches, std::uint64_t seed, const std::string& seats, bool json,
-                  bool checkSteps, std::ostream& out) {
+int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostream& out) {
+    const int matches = run.matches;
+    const std::uint64_t seed = run.firstSeed;
+    const bool json = run.json;
     MatchSimulator::Options options;
-    options.seats = seats.empty() ? options.seats : seats;
+    options.seats = run.seats.empty() ? options.seats : run.seats;
     MatchSimulator fast(engine, options);
     options.fastClock = false;
     MatchSimulator stepped(engine, options);
@@ -234,7 +272,7 @@ int runSimulation(platform::Engine& engine, int matches, std::uint64_t seed, con
     int failed = 0, played = 0;
     for (int m = 0; m < matches; ++m, ++played) {
         MatchReport r = fast.play(seed + static_cast<std::uint64_t>(m));
-        if (checkSteps && r.violation.empty()) {
+        if (run.checkSteps && r.violation.empty()) {
             const MatchReport slow = stepped.play(r.seed);
             if (const std::string d = differenceBetween(r, slow); !d.empty())
                 r.violation = "fast clock and 1/60 s steps disagree on the " + d;

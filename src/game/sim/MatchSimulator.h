@@ -49,9 +49,21 @@ private:
     Options options_;
 };
 
-/// `--simulate`: N matches from `seed` on, a line per match and the totals. With `checkSteps`
-/// every match is played again at 1/60 s steps and must end the same. Returns the exit status.
-int runSimulation(platform::Engine& engine, int matches, std::uint64_t seed, const std::string& seats, bool json,
-                  bool checkSteps, std::ostream& out);
+/// What `--simulate` plays and how it reports.
+struct SimulationRun {
+    int matches = 1;
+    /// Match m (from 0) is played with seed firstSeed + m.
+    std::uint64_t firstSeed = 1;
+    /// Seat list as `--seats` takes it; empty: four CPU seats.
+    std::string seats;
+    /// One JSON object per line instead of text.
+    bool json = false;
+    /// Play every match again at 1/60 s steps; it must end the same.
+    bool checkSteps = false;
+};
+
+/// `--simulate`: the matches of the run, a line per match and the totals. The first violation ends
+/// the run. Returns the exit status.
+int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostream& out);
 
 }  // namespace game

@@ -1,14 +1,12 @@
 #include "game/turns/GameManager.h"
 
 #include <algorithm>
-
-#include "game/state/MatchStats.h"
-
-#include <algorithm>
 #include <string>
 
 #include "game/board/Coin.h"
 #include "game/board/ViewController.h"
+#include "game/rules/Rules.h"
+#include "game/state/MatchStats.h"
 #include "game/turns/DiceAnimController.h"
 #include "platform/components/Animator.h"
 #include "platform/components/Collider2D.h"
@@ -23,11 +21,7 @@ namespace {
 using platform::Node;
 using platform::NodeRef;
 
-constexpr int kColourCount = 4;
 constexpr int kPawnsPerColour = 4;
-constexpr int kCaptureBonus = 20;
-constexpr int kHomeBonus = 10;
-constexpr int kExitValue = 5;
 // Nothing to move: the players see the roll for a second before the turn passes.
 constexpr float kNothingToMoveSeconds = 1.0f;
 constexpr float kAfterMoveSeconds = 0.3f;
@@ -35,40 +29,13 @@ constexpr float kAfterMoveSeconds = 0.3f;
 int& dieOne() { return AppController::DiceRandomNumber; }
 int& dieTwo() { return AppController::DiceRandomNUmber2; }
 
-ViewController* board() {
-    Node* n = platform::Engine::current().find("ViewController");
-    return n ? n->get<ViewController>() : nullptr;
-}
-
-std::vector<NodeRef> pawnArrayInTurn() {
-    ViewController* b = board();
-    return b ? b->coinsOf(CoinStatics::CurrentTurn) : std::vector<NodeRef>{};
-}
-
 /// The pawns that take part: the first NumOfCoins entries of a colour's array.
 std::vector<Coin*> takingPart(const std::vector<NodeRef>& pawnArray) {
-    const std::size_t count =
-        std::min(pawnArray.size(), static_cast<std::size_t>(std::max(AppController::NumOfCoins, 0)));
+    const std::size_t count = rules::pawnsInPlay(pawnArray.size());
     std::vector<Coin*> pawns;
     for (std::size_t p = 0; p < count; ++p)
         if (Coin* c = coinOn(pawnArray[p])) pawns.push_back(c);
     return pawns;
-}
-
-PawnType nextInTurn(PawnType colour) {
-    switch (colour) {
-        case PawnType::Red: return PawnType::Blue;
-        case PawnType::Blue: return PawnType::Yellow;
-        case PawnType::Yellow: return PawnType::Green;
-        case PawnType::Green: return PawnType::Red;
-    }
-    return PawnType::Red;
-}
-
-PawnType previousInTurn(PawnType colour) {
-    PawnType previous = colour;
-    for (int step = 1; step < kColourCount; ++step) previous = nextInTurn(previous);
-    return previous;
 }
 
 /// The dice node of a colour by its scene name ("DiceRed" ...).
@@ -88,25 +55,11 @@ void setActive(const NodeRef& n, bool active) {
     if (n) n->setActive(active);
 }
 
-void endSelection() {
-    if (ViewController* b = board()) b->AnimationAndInputOff();
-}
-
 bool hasAFlag(const Coin* pawn) { return pawn->TakeInput || pawn->TakeInput2; }
-
-/// Whether a move of `steps` from `from` lands on or passes the blockade on `blockade`, counting
-/// on past `wrap` from 1.
-bool reachesBlockade(int from, int wrap, int steps, int blockade) {
-    const int to = from + steps;
-    if (blockade > from) return to >= blockade && (to <= wrap || to - wrap >= blockade);
-    return to > wrap && to - wrap >= blockade;
-}
 
 /// The capture pass judges a move by its index on the shared track, wrapped once.
 int trackTarget(const Coin& pawn, int steps) {
-    int target = pawn.CurrentTilePosition + steps;
-    if (target > pawn.pawnMovementShiftMovement) target -= pawn.pawnMovementShiftMovement;
-    return target;
+    return rules::cpuTarget(pawn.CurrentTilePosition, steps, pawn.pawnMovementShiftMovement);
 }
 
 }  // namespace
@@ -164,7 +117,7 @@ void GameManager::TurnInitialise() {
     // Only a person rolls by tapping. A CPU seat's dice keep the ready flag raised during its whole
     // turn, so a tap on them would start a second roll over the CPU's: their collider goes off with
     // the empty seats' ones.
-    for (PawnType colour : {PawnType::Red, PawnType::Green, PawnType::Yellow, PawnType::Blue}) {
+    for (PawnType colour : rules::kDiceLockOrder) {
         if (seatOf(colour) == PlayerState::User) continue;
         NodeRef& dice = diceOf(colour);
         if (auto* collider = dice ? dice->get<platform::Collider2D>() : nullptr) collider->setEnabled(false);
@@ -185,13 +138,12 @@ void GameManager::TurnInitialise() {
 void GameManager::TurnUpdate() {
     // A match always has a colour in play; should none be left, one lap round the table ends the
     // search instead of spinning forever.
-    for (int visited = 0; visited < kColourCount; ++visited) {
+    for (std::size_t visited = 0; visited < rules::kTurnOrder.size(); ++visited) {
         if (AppController::IsGameOver) return;
         AppController::sameDiceNumbers = false;
         AppController::isDiceReadyToRoll = true;
-        for (PawnType colour : {PawnType::Green, PawnType::Blue, PawnType::Red, PawnType::Yellow})
-            setActive(diceOf(colour), false);
-        const PawnType colour = CoinStatics::CurrentTurn = nextInTurn(CoinStatics::CurrentTurn);
+        for (PawnType colour : rules::kDiceDarkOrder) setActive(diceOf(colour), false);
+        const PawnType colour = CoinStatics::CurrentTurn = rules::nextInTurn(CoinStatics::CurrentTurn);
         const PlayerState seat = seatOf(colour);
         if (seat == PlayerState::None || allPawnsHome(colour)) continue;
         switchHighlightsTo(colour);
@@ -211,7 +163,7 @@ platform::NodeRef& GameManager::glowOf(PawnType colour) {
 
 void GameManager::switchHighlightsTo(PawnType colour) {
     // Only the colour just before in the rotation loses its highlight, even when seats were skipped.
-    const PawnType before = previousInTurn(colour);
+    const PawnType before = rules::previousInTurn(colour);
     setActive(glowOf(colour), true);
     setActive(diceOf(colour), true);
     setActive(diceOf(before), false);
@@ -219,7 +171,7 @@ void GameManager::switchHighlightsTo(PawnType colour) {
 }
 
 bool GameManager::allPawnsHome(PawnType colour) {
-    ViewController* b = board();
+    ViewController* b = board_.get();
     if (!b) return true;
     const std::vector<Coin*> pawns = takingPart(b->coinsOf(colour));
     return std::none_of(pawns.begin(), pawns.end(),
@@ -236,15 +188,16 @@ void GameManager::rollForCpu(PawnType colour) {
 // ------------------------------------------------------------------ roll evaluation
 
 void GameManager::TurnFlowDiceRolled() {
-    const std::vector<NodeRef> pawnArray = pawnArrayInTurn();
+    ViewController* b = board_.get();
+    const std::vector<NodeRef> pawnArray = b ? b->coinsOf(CoinStatics::CurrentTurn) : std::vector<NodeRef>{};
     const std::vector<Coin*> pawns = takingPart(pawnArray);
     const int d1 = dieOne(), d2 = dieTwo();
     bool blockadeMove = false;
     if (d1 == d2) blockadeMove = offerBlockadeOnDouble(pawnArray, pawns, d1, d2);
     bool exit = false;
-    if (d1 == kExitValue || (d2 == kExitValue && !blockadeMove))
-        exit = offerExits(pawns, d1 == kExitValue ? &Coin::TakeInput : &Coin::TakeInput2);
-    if (d1 + d2 == kExitValue && AppController::SixAlsoBringsCoinOut && !exit && !blockadeMove)
+    if (d1 == rules::kExitValue || (d2 == rules::kExitValue && !blockadeMove))
+        exit = offerExits(pawns, d1 == rules::kExitValue ? &Coin::TakeInput : &Coin::TakeInput2);
+    if (rules::diceAddUpToExit(d1, d2) && AppController::SixAlsoBringsCoinOut && !exit && !blockadeMove)
         exit = offerExits(pawns, &Coin::TakeInput);
     if (!exit && !blockadeMove) offerWalks(pawns, d1, d2);
     routeChoice(pawnArray, pawns);
@@ -257,10 +210,6 @@ bool GameManager::offerBlockadeOnDouble(const std::vector<NodeRef>& pawnArray, c
         if (Coin* c = coinOn(ref)) c->TakeInput = c->TakeInput2 = false;
     // A blockade member on its final cell, or too close to it, cannot walk the die: offering it
     // would leave the seat with a move that never starts, and the match would stand still.
-    auto canWalk = [this](const Coin& p, int die) {
-        return p.CurrentTilePosition + die <= p.FinalPosition &&
-               !FindBlockage(p.CurrentTilePosition, p.pawnMovementShiftMovement, die);
-    };
     // The blockade's slot stays taken until one of its pawns really moves (its RemoveBlocker frees
     // it): freeing every movable blockade here, when at most one of them moves, would leave the
     // others standing outside the table, let a third pawn exit onto a blockaded start cell, and
@@ -268,8 +217,8 @@ bool GameManager::offerBlockadeOnDouble(const std::vector<NodeRef>& pawnArray, c
     bool offered = false;
     for (Coin* pawn : pawns) {
         if (!pawn->isPathBlocker) continue;
-        if (canWalk(*pawn, d1)) offered = true;
-        if (canWalk(*pawn, d2)) {
+        if (mayWalk(*pawn, d1)) offered = true;
+        if (mayWalk(*pawn, d2)) {
             pawn->TakeInput2 = true;
             offered = true;
         }
@@ -295,21 +244,24 @@ void GameManager::offerWalks(const std::vector<Coin*>& pawns, int d1, int d2) {
     for (Coin* pawn : pawns) {
         const int at = pawn->CurrentTilePosition;
         if (at < 1 || at >= pawn->FinalPosition) continue;
-        pawn->TakeInput = at + d1 <= pawn->FinalPosition && !isBlockedFor(*pawn, d1) && d1 >= 1;
-        pawn->TakeInput2 = at + d2 <= pawn->FinalPosition && !isBlockedFor(*pawn, d2) && d2 >= 1;
+        pawn->TakeInput = mayWalk(*pawn, d1);
+        pawn->TakeInput2 = mayWalk(*pawn, d2);
     }
 }
 
-bool GameManager::isBlockedFor(const Coin& pawn, int dieValue) const {
-    // A walk that reaches the final cell is never held up.
-    return pawn.CurrentTilePosition + dieValue < pawn.FinalPosition &&
-           FindBlockage(pawn.CurrentTilePosition, pawn.pawnMovementShiftMovement, dieValue);
+bool GameManager::mayWalk(const Coin& pawn, int dieValue) const {
+    const rules::Walk walk = rules::walk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue);
+    return !walk.empty() && !isBlockedFor(pawn, walk);
+}
+
+bool GameManager::isBlockedFor(const Coin& pawn, const rules::Walk& walk) const {
+    // Every cell the pawn's own walk visits counts, across the end of the track and up to the turn
+    // into its home column, whichever colour it is.
+    return rules::reachesBlockade(walk.cells(), blockedIndexes, pawn.pawnMovementShiftMovement);
 }
 
 bool GameManager::FindBlockage(int cIndex, int shIndex, int diceValue) const {
-    return std::any_of(blockedIndexes.begin(), blockedIndexes.end(), [&](int blockade) {
-        return blockade >= 1 && reachesBlockade(cIndex, shIndex, diceValue, blockade);
-    });
+    return rules::reachesBlockade(rules::walkOnTrack(cIndex, shIndex, diceValue).cells(), blockedIndexes, shIndex);
 }
 
 void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns) {
@@ -334,17 +286,17 @@ void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::
 
 void GameManager::AfterMovementTurnCheck(platform::Node* obj) {
     ++MatchStats::moves;
-    if (ViewController* b = board()) resolveArrival(*b, obj);
+    if (ViewController* b = board_.get()) resolveArrival(*b, obj);
     if (AppController::isCoinKilled) {
         platform::Log::line("HasKilledCoin");
         AppController::isCoinKilled = false;
         platform::Log::line(dieOne() == 0 ? "Dice Random Number first check" : "Dice RandOm Number 2 Check");
-        grantBonus(kCaptureBonus);
+        grantBonus(rules::kCaptureBonus);
         return;
     }
     if (AppController::isReachedHome) {
         AppController::isReachedHome = false;
-        grantBonus(kHomeBonus);
+        grantBonus(rules::kHomeBonus);
         return;
     }
     const bool oneDieLeft = (dieOne() == 0 && dieTwo() >= 1) || (dieTwo() == 0 && dieOne() >= 1);
@@ -365,32 +317,9 @@ void GameManager::AfterMovementTurnCheck(platform::Node* obj) {
 }
 
 void GameManager::resolveArrival(ViewController& b, platform::Node* obj) {
-    switch (CoinStatics::CurrentTurn) {
-        case PawnType::Green:
-            b.GreenBlockCheck(obj);
-            b.RedValues(obj);
-            b.BlueValues(obj);
-            b.YellowValues(obj);
-            break;
-        case PawnType::Yellow:
-            b.YellowBlockCheck(obj);
-            b.RedValues(obj);
-            b.BlueValues(obj);
-            b.GreenValues(obj);
-            break;
-        case PawnType::Red:
-            b.RedBlockCheck(obj);
-            b.YellowValues(obj);
-            b.BlueValues(obj);
-            b.GreenValues(obj);
-            break;
-        case PawnType::Blue:
-            b.BlueBlockCheck(obj);
-            b.RedValues(obj);
-            b.YellowValues(obj);
-            b.GreenValues(obj);
-            break;
-    }
+    const PawnType mover = CoinStatics::CurrentTurn;
+    b.blockCheck(mover, obj);
+    for (PawnType victim : rules::captureOrderAfter(mover)) b.capture(victim, obj);
 }
 
 void GameManager::grantBonus(int value) {
@@ -406,7 +335,7 @@ void GameManager::CreateAi(std::vector<platform::NodeRef> pawnObjects) {
     for (const NodeRef& ref : pawnObjects)
         if (Coin* c = coinOn(ref); c && hasAFlag(c)) candidates.push_back(c);
     if (candidates.empty()) return;
-    ViewController* b = board();
+    ViewController* b = board_.get();
     if (b && capturePass(*b, candidates)) return;
     if (homePass(candidates)) return;
     randomPass(candidates);
@@ -427,27 +356,30 @@ bool GameManager::capturePass(ViewController& b, const std::vector<Coin*>& candi
 }
 
 bool GameManager::landsOnOpponent(ViewController& b, int target) {
-    switch (CoinStatics::CurrentTurn) {
-        case PawnType::Red: return b.GreenValuesAi(target) || b.BlueValuesAi(target) || b.YellowValuesAi(target);
-        case PawnType::Green: return b.RedValuesAi(target) || b.BlueValuesAi(target) || b.YellowValuesAi(target);
-        case PawnType::Blue: return b.GreenValuesAi(target) || b.RedValuesAi(target) || b.YellowValuesAi(target);
-        case PawnType::Yellow: return b.GreenValuesAi(target) || b.BlueValuesAi(target) || b.RedValuesAi(target);
-    }
-    return false;
+    const auto victims = rules::cpuVictimOrderOf(CoinStatics::CurrentTurn);
+    return std::any_of(victims.begin(), victims.end(), [&](PawnType victim) { return b.landsOn(victim, target); });
 }
 
 bool GameManager::homePass(const std::vector<Coin*>& candidates) {
     for (Coin* pawn : candidates) {
-        if (pawn->CurrentTilePosition + dieOne() == pawn->FinalPosition) {
+        if (comesHomeWith(*pawn, dieOne())) {
             moveWithDie(*pawn, dieOne(), nullptr, "Coming Home");
             return true;
         }
-        if (pawn->CurrentTilePosition + dieTwo() == pawn->FinalPosition) {
+        if (comesHomeWith(*pawn, dieTwo())) {
             moveWithDie(*pawn, dieTwo(), "Coming Home2", nullptr);
             return true;
         }
     }
     return false;
+}
+
+bool GameManager::comesHomeWith(const Coin& pawn, int dieValue) const {
+    // The index sum alone would send a pawn whose home column does not follow its last track cell
+    // round the track instead (over any blockade there): the walk itself must end on the final cell.
+    if (!rules::endsExactlyOn(pawn.CurrentTilePosition, dieValue, pawn.FinalPosition)) return false;
+    const rules::Walk walk = rules::walk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue);
+    return walk.end() == pawn.FinalPosition && !isBlockedFor(pawn, walk);
 }
 
 void GameManager::moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear, const char* lineAfterMove) {
@@ -458,6 +390,10 @@ void GameManager::moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear,
     pawn.Movement(steps);
     if (lineAfterMove) platform::Log::line(lineAfterMove);
     endSelection();
+}
+
+void GameManager::endSelection() {
+    if (ViewController* b = board_.get()) b->AnimationAndInputOff();
 }
 
 void GameManager::randomPass(const std::vector<Coin*>& candidates) {

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/shell/FadePanel.h"
+#include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
+#include "game/state/Partner.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
@@ -35,8 +37,9 @@ public:
     void TurnUpdate();
     /// Works out which pawns of the colour in turn may use which die, then hands the choice on.
     void TurnFlowDiceRolled();
-    /// Whether a move of `diceValue` from `cIndex` reaches or passes a registered blockade, with
-    /// `shIndex` the last index of the shared track.
+    /// Whether a walk of `diceValue` along the shared track from `cIndex` lands on or passes a
+    /// registered blockade, counting on from 1 after `shIndex`, the track's last index. The roll
+    /// evaluation asks the same of each pawn's own walk, which also knows where it turns home.
     bool FindBlockage(int cIndex, int shIndex, int diceValue) const;
     /// The end of every move: blockades, captures, bonuses, and who plays next.
     void AfterMovementTurnCheck(platform::Node* obj);
@@ -56,7 +59,9 @@ private:
                                int d1, int d2);
     bool offerExits(const std::vector<Coin*>& pawns, bool Coin::*flag);
     void offerWalks(const std::vector<Coin*>& pawns, int d1, int d2);
-    bool isBlockedFor(const Coin& pawn, int dieValue) const;
+    /// Whether the pawn may walk the die: the rules know the move, and it passes no blockade.
+    bool mayWalk(const Coin& pawn, int dieValue) const;
+    bool isBlockedFor(const Coin& pawn, const rules::Walk& walk) const;
     bool isHeldByBlockade(int tileIndex) const;
     void routeChoice(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns);
 
@@ -65,13 +70,16 @@ private:
 
     bool capturePass(ViewController& board, const std::vector<Coin*>& candidates);
     bool homePass(const std::vector<Coin*>& candidates);
+    bool comesHomeWith(const Coin& pawn, int dieValue) const;
     void randomPass(const std::vector<Coin*>& candidates);
     bool landsOnOpponent(ViewController& board, int target);
     void moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear, const char* lineAfterMove);
     void playRandomDie(Coin& pawn, int& die);
+    void endSelection();
 
     std::vector<platform::NodeRef> pawnObjs;
     platform::ComponentRef<FadePanel> fadePanelScript;
+    Partner<ViewController> board_{kBoardNode};
 };
 
 }  // namespace game

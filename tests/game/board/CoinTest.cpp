@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/BoardTest.h"
+#include "game/rules/Rules.h"
 #include "platform/components/Animator.h"
 #include "platform/components/Collider2D.h"
 #include "platform/components/SpriteRenderer.h"
@@ -14,7 +15,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::Contains;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 using CoinTest = BoardTest;
 
@@ -100,8 +103,10 @@ TEST_F(CoinTest, WalksSplitIntoLegsAtTheWrapAndAtTheTurn) {
         CoinStatics::CurrentTurn = pawn(c.pawnName).PawnColor;
         Coin& walker = pawn(c.pawnName);
         standOn(walker, c.from);
+        const rules::Walk planned = rules::walk(walker.indexPlan(), c.from, c.steps);
         walker.Movement(c.steps);
         EXPECT_THAT(walkToTheEnd(walker), ElementsAreArray(c.cells));
+        EXPECT_THAT(planned.cells(), ElementsAreArray(c.cells)) << "the rules' walk is the pawn's walk";
         EXPECT_THAT(legMarkers(platform::Log::takeCapturedLines()), ElementsAreArray(c.legs));
         EXPECT_EQ(walker.CurrentTilePosition, c.endsOn);
         EXPECT_EQ(walker.obj.get(), &tile(c.endsOn));
@@ -285,6 +290,33 @@ TEST_F(CoinTest, RemovingABlockerFreesItsSlotAndBothLinks) {
 
     partner.RemoveBlocker();  // no longer a blocker: nothing happens
     EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
+}
+
+TEST_F(CoinTest, ABlockadeCapturedOnItsCellLeavesTheTableClean) {
+    loadBoard();
+    Coin& first = pawn("BlueCoin0");
+    Coin& second = pawn("BlueCoin1");
+    Coin& capturer = pawn("RedCoin0");
+    standOn(first, 5);
+    standOn(second, 5);
+    blockedIndexes()[0] = 3;  // another blockade, registered earlier, keeps its slot
+    board().BlueBlockCheck(second.node());
+    ASSERT_EQ(blockedIndexes()[1], 5);
+    standOn(capturer, 5);
+    CoinStatics::CurrentTurn = PawnType::Red;
+    platform::Log::takeCapturedLines();
+
+    board().BlueValues(capturer.node());
+
+    EXPECT_EQ(blockedIndexes()[0], 3);
+    EXPECT_EQ(blockedIndexes()[1], 0);
+    for (const Coin* victim : {&first, &second}) {
+        EXPECT_EQ(victim->CurrentTilePosition, -1);
+        EXPECT_FALSE(victim->isPathBlocker);
+        EXPECT_FALSE(victim->otherPathBlocker);
+        EXPECT_EQ(victim->blockedPathIndex, 0);
+    }
+    EXPECT_THAT(platform::Log::takeCapturedLines(), Not(Contains("Clearing Path")));
 }
 
 // --- taps and die buttons ---

@@ -92,6 +92,36 @@ TEST_F(CpuPlayerTest, CaptureThenExactHomeThenChance) {
     }
 }
 
+struct HomeCase {
+    const char* name;
+    PawnType turn;
+    int cell, blockade, dieOne;
+};
+
+TEST_F(CpuPlayerTest, TheHomePassNeverWalksOverABlockade) {
+    // Each pawn may use only die 2 (a 1); die 1 adds up to the final cell's index, but its walk
+    // would pass a blockade, so the pawn does not take it "home": it walks its 1.
+    const HomeCase cases[] = {
+        {"Blue's bonus from 44 would wrap round to 12, not go home", PawnType::Blue, 44, 12, 20},
+        {"Yellow's bonus from 50 would wrap round to 18, not go home", PawnType::Yellow, 50, 18, 20},
+        {"Red's home bonus from 48 would pass the blockade on 50", PawnType::Red, 48, 50, 10},
+    };
+    for (const HomeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        CoinStatics::CurrentTurn = c.turn;
+        put(c.turn, 0, c.cell, "-2");
+        manager().blockedIndexes[0] = c.blockade;
+        roll(c.dieOne, 1);
+
+        decide(c.turn);
+
+        EXPECT_EQ(pawn(c.turn, 0).CurrentTilePosition, c.cell + 1);
+        EXPECT_EQ(AppController::DiceRandomNumber, c.dieOne);
+        EXPECT_THAT(platform::Log::takeCapturedLines(), Not(Contains(HasSubstr("Coming Home"))));
+    }
+}
+
 TEST_F(CpuPlayerTest, APawnThatMayUseEitherDieTakesEachAboutHalfOfTheTime) {
     open();
     constexpr int kRolls = 400;

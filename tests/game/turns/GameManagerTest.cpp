@@ -34,7 +34,8 @@ TEST(GameManagerFindBlockage, ReachingOrPassingARegisteredBlockade) {
         {"blockade behind, short of it after the wrap", {5}, 50, 52, 6, false},
         {"blockade behind, no wrap", {3}, 30, 52, 6, false},
         {"the mover's own cell does not hold it up", {30}, 30, 52, 4, false},
-        {"a blockade just before the wrap is missed by a wrapping move", {51}, 50, 52, 6, false},
+        {"a blockade just before the wrap is passed by a wrapping move", {51}, 50, 52, 6, true},
+        {"a die out of the race's range is no walk", {20}, 17, 52, 2147483647, false},
         {"free slots (0 or less) hold nothing", {0, -1, 0}, 17, 52, 6, false},
         {"any slot of the table counts", {0, 40, 20}, 17, 52, 3, true},
     };
@@ -60,6 +61,41 @@ protected:
     }
 };
 
+struct WrapCase {
+    const char* name;
+    PawnType colour;
+    int cell, blockade, die;
+    bool offered;
+};
+
+TEST_F(GameManagerTest, EveryColourIsHeldUpByTheBlockadesItsOwnWalkMeets) {
+    // Blue, Yellow and Green wrap from 52 to 1 and turn home long after their index sums have
+    // passed their last track cells: the walk, not the sum, says what a move passes.
+    const WrapCase cases[] = {
+        {"Blue's capture bonus from 44 wraps onto a blockade on 12", PawnType::Blue, 44, 12, 20, false},
+        {"Blue's capture bonus from 44 wraps past a blockade on 3", PawnType::Blue, 44, 3, 20, false},
+        {"Blue's capture bonus from 44 stops short of a blockade on 13", PawnType::Blue, 44, 13, 20, true},
+        {"Yellow's capture bonus from 50 wraps onto a blockade on 18", PawnType::Yellow, 50, 18, 20, false},
+        {"Yellow's home bonus from 20 passes a blockade on 26 before its turn", PawnType::Yellow, 20, 26, 10, false},
+        {"Yellow's home bonus from 20 turns home before a blockade on 27", PawnType::Yellow, 20, 27, 10, true},
+        {"Green's die from 50 wraps onto a blockade on 2", PawnType::Green, 50, 2, 4, false},
+        {"Green's die from 37 turns home past nothing on 41", PawnType::Green, 37, 41, 6, true},
+        {"Blue in its home column is never held up by the track", PawnType::Blue, 60, 1, 3, true},
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        CoinStatics::CurrentTurn = c.colour;
+        place(c.colour, 0, c.cell);
+        manager().blockedIndexes[0] = c.blockade;
+        roll(c.die, 0);
+
+        manager().TurnFlowDiceRolled();
+
+        EXPECT_EQ(pawn(c.colour, 0).TakeInput, c.offered);
+    }
+}
+
 struct EligibilityCase {
     const char* name;
     std::vector<int> redCells;  // the four Red pawns; 0: in the yard
@@ -83,8 +119,14 @@ TEST_F(GameManagerTest, WhichPawnMayUseWhichDie) {
         {"no move beyond the final cell", {55, 0, 0, 0}, false, {}, 6, 2, true, "-2 -- -- --", 0},
         {"a die landing on a blockade is not offered", {10, 0, 0, 0}, false, {14}, 4, 3, true, "-2 -- -- --", 0},
         {"a die passing a blockade is not offered", {10, 0, 0, 0}, false, {14}, 6, 3, true, "-2 -- -- --", 0},
-        {"near home, a blockade counted past the wrap holds up a short move but never the arrival on the final cell",
-         {55, 0, 0, 0}, false, {2}, 3, 1, true, "1- -- -- --", 0},
+        {"in the home column no blockade on the track holds a pawn up", {55, 0, 0, 0}, false, {2}, 3, 1, true,
+         "12 -- -- --", 0},
+        {"a walk turning home passes the blockade before the turn", {50, 0, 0, 0}, false, {52}, 6, 1, true,
+         "-2 -- -- --", 0},
+        {"a walk onto the final cell does not pass a blockade either", {48, 0, 0, 0}, false, {50}, 10, 1, true,
+         "-2 -- -- --", 0},
+        {"dice out of any race's range are never offered", {10, 0, 0, 0}, false, {}, 2147483647, -2147483647 - 1,
+         true, "-- -- -- --", 0},
         {"a spent die is not offered", {10, 0, 0, 0}, false, {}, 0, 3, true, "-2 -- -- --", 0},
         {"double: only the movable blockade, with die 2; its slot stays taken until one of them moves",
          {20, 20, 10, 0}, true, {}, 4, 4, true, "-2 -2 -- --", 20},

@@ -1,0 +1,121 @@
+#include "game/rules/Rules.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "game/state/MatchState.h"
+
+namespace game::rules {
+namespace {
+
+using enum PawnType;
+
+bool isStepCount(int steps) { return steps >= 1 && steps <= kRaceLength; }
+
+}  // namespace
+
+PawnType nextInTurn(PawnType colour) {
+    const auto at = std::find(kTurnOrder.begin(), kTurnOrder.end(), colour);
+    return at + 1 == kTurnOrder.end() ? kTurnOrder.front() : *(at + 1);
+}
+
+PawnType previousInTurn(PawnType colour) {
+    const auto at = std::find(kTurnOrder.begin(), kTurnOrder.end(), colour);
+    return at == kTurnOrder.begin() ? kTurnOrder.back() : *(at - 1);
+}
+
+// Both tables are indexed by the mover's colour number: Green, Yellow, Red, Blue.
+constexpr std::array<std::array<PawnType, 3>, 4> kCaptureOrders = {{
+    {Red, Blue, Yellow},
+    {Red, Blue, Green},
+    {Yellow, Blue, Green},
+    {Red, Yellow, Green},
+}};
+constexpr std::array<std::array<PawnType, 3>, 4> kCpuVictimOrders = {{
+    {Red, Blue, Yellow},
+    {Green, Blue, Red},
+    {Green, Blue, Yellow},
+    {Green, Red, Yellow},
+}};
+
+std::array<PawnType, 3> captureOrderAfter(PawnType mover) {
+    return kCaptureOrders[static_cast<std::size_t>(mover)];
+}
+
+std::array<PawnType, 3> cpuVictimOrderOf(PawnType mover) {
+    return kCpuVictimOrders[static_cast<std::size_t>(mover)];
+}
+
+std::size_t pawnsInPlay(std::size_t arraySize) {
+    const int wanted = AppController::NumOfCoins;
+    return wanted <= 0 ? 0 : std::min(arraySize, static_cast<std::size_t>(wanted));
+}
+
+bool diceAddUpToExit(int dieOne, int dieTwo) {
+    return static_cast<long long>(dieOne) + static_cast<long long>(dieTwo) == kExitValue;
+}
+
+IndexPlan indexPlanOf(PawnType colour) {
+    switch (colour) {
+        case Red: return {.start = 2, .lastTrackCell = 52, .homeStart = 53, .finalCell = 58};
+        case Blue: return {.start = 15, .lastTrackCell = 13, .homeStart = 59, .finalCell = 64};
+        case Yellow: return {.start = 28, .lastTrackCell = 26, .homeStart = 65, .finalCell = 70};
+        case Green: break;
+    }
+    return {.start = 41, .lastTrackCell = 39, .homeStart = 71, .finalCell = 76};
+}
+
+Walk walk(const IndexPlan& plan, int from, int steps) {
+    Walk w;
+    const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
+    const bool onTrack = from >= 1 && from <= plan.trackEnd;
+    if ((!inHomeColumn && !onTrack) || !isStepCount(steps) || steps > plan.finalCell - from) return w;
+    const int to = from + steps;
+    const bool lastLap = inHomeColumn || from <= plan.lastTrackCell;
+    if (!lastLap) {
+        // The outer lap: past the track end the count starts again at 1; the steps stay on the
+        // track, and the pawn turns home on a later move.
+        for (int cell = from + 1; cell <= std::min(to, plan.trackEnd); ++cell) w.visit(cell);
+        for (int cell = 1; cell <= to - plan.trackEnd; ++cell) w.visit(cell);
+        return w;
+    }
+    if (inHomeColumn || to <= plan.lastTrackCell) {
+        for (int cell = from + 1; cell <= to; ++cell) w.visit(cell);
+        return w;
+    }
+    // Up to the last track cell, then into the home column, stopping on the final cell.
+    for (int cell = from + 1; cell <= plan.lastTrackCell; ++cell) w.visit(cell);
+    const int homeEnd = std::min(plan.homeStart - 1 + (to - plan.lastTrackCell), plan.finalCell);
+    for (int cell = plan.homeStart; cell <= homeEnd; ++cell) w.visit(cell);
+    return w;
+}
+
+Walk walkOnTrack(int from, int trackEnd, int steps) {
+    Walk w;
+    if (from < 1 || from > trackEnd || !isStepCount(steps)) return w;
+    for (int cell = from, step = 0; step < steps; ++step) {
+        cell = cell == trackEnd ? 1 : cell + 1;
+        w.visit(cell);
+    }
+    return w;
+}
+
+bool reachesBlockade(std::span<const int> cells, std::span<const int> blockedIndexes, int trackEnd) {
+    // The table is mostly free slots: asking each blockade about the walk is the short way round.
+    const auto onTheWalk = [&](int blockade) {
+        return blockade >= 1 && blockade <= trackEnd && std::find(cells.begin(), cells.end(), blockade) != cells.end();
+    };
+    return std::any_of(blockedIndexes.begin(), blockedIndexes.end(), onTheWalk);
+}
+
+int cpuTarget(int from, int steps, int trackEnd) {
+    const long long target = static_cast<long long>(from) + steps;
+    const long long wrapped = target > trackEnd ? target - trackEnd : target;
+    return static_cast<int>(std::clamp<long long>(wrapped, INT_MIN, INT_MAX));
+}
+
+bool endsExactlyOn(int from, int steps, int cell) {
+    return static_cast<long long>(from) + steps == cell;
+}
+
+}  // namespace game::rules

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "game/state/MatchState.h"
+
+/// The rules of the race in one place: the numbers they fix, the turn order, the colour orders
+/// that show on the table, the index plan of each colour and the walk over it. The board, the turn
+/// manager, the CPU seat and the simulator all ask here, so they cannot disagree.
+namespace game::rules {
+
+/// A pawn leaves its yard with this die (or, by the rule switch, with two dice adding up to it).
+inline constexpr int kExitValue = 5;
+/// Bonus moves: for capturing, and for bringing a pawn onto its final cell.
+inline constexpr int kCaptureBonus = 20;
+inline constexpr int kHomeBonus = 10;
+/// Cells of the shared track; after the last one the count starts again at 1.
+inline constexpr int kTrackLength = 52;
+/// Steps from a start cell to the final cell: 50 along the track and 6 up the home column. No
+/// legal move is longer, so a die value above it is never offered (and never overflows).
+inline constexpr int kRaceLength = 56;
+
+/// Turns pass Red → Blue → Yellow → Green → Red.
+inline constexpr std::array<PawnType, 4> kTurnOrder = {PawnType::Red, PawnType::Blue, PawnType::Yellow,
+                                                       PawnType::Green};
+PawnType nextInTurn(PawnType colour);
+PawnType previousInTurn(PawnType colour);
+
+// Colour orders the rules fix. They show on the table (which pawn of a stack moves by how much,
+// which dice go dark first), so keep each as it is even where another order looks tidier.
+
+/// Pawns sharing a cell are listed by pawn index, then in this colour order.
+inline constexpr std::array<PawnType, 4> kStackListOrder = {PawnType::Red, PawnType::Green, PawnType::Blue,
+                                                            PawnType::Yellow};
+/// Match start: the dice of seats nobody taps are switched off in this order.
+inline constexpr std::array<PawnType, 4> kDiceLockOrder = {PawnType::Red, PawnType::Green, PawnType::Yellow,
+                                                           PawnType::Blue};
+/// Passing the turn: the four dice nodes go dark in this order.
+inline constexpr std::array<PawnType, 4> kDiceDarkOrder = {PawnType::Green, PawnType::Blue, PawnType::Red,
+                                                           PawnType::Yellow};
+/// Board set-up: pawns are dressed by pawn index, then in this colour order.
+inline constexpr std::array<PawnType, 4> kDressOrder = {PawnType::Red, PawnType::Yellow, PawnType::Green,
+                                                        PawnType::Blue};
+/// End of a selection phase: pawns are calmed by pawn index, then in this colour order.
+inline constexpr std::array<PawnType, 4> kSelectionEndOrder = {PawnType::Red, PawnType::Yellow, PawnType::Blue,
+                                                               PawnType::Green};
+/// A pawn's popup opens: every selection cue stops, by pawn index, then in this colour order.
+inline constexpr std::array<PawnType, 4> kCueStopOrder = {PawnType::Red, PawnType::Blue, PawnType::Green,
+                                                          PawnType::Yellow};
+/// After a move of `mover`'s colour, the other colours' pawns on its cell are captured in this
+/// order; the CPU looks for victims in its own order (which one it finds first changes nothing).
+std::array<PawnType, 3> captureOrderAfter(PawnType mover);
+std::array<PawnType, 3> cpuVictimOrderOf(PawnType mover);
+
+/// The pawns of a colour that take part: the first NumOfCoins entries of an array of this size.
+std::size_t pawnsInPlay(std::size_t arraySize);
+
+/// Whether two dice add up to the exit value (any int values, without overflow).
+bool diceAddUpToExit(int dieOne, int dieTwo);
+
+/// The cells of one colour: the shared track 1 … trackEnd, its start cell and last track cell
+/// there, and its own home column homeStart … finalCell.
+struct IndexPlan {
+    int start = 0;
+    int lastTrackCell = 0;
+    int homeStart = 0;
+    int finalCell = 0;
+    int trackEnd = kTrackLength;
+
+    bool operator==(const IndexPlan&) const = default;
+};
+
+/// The plan the game scene gives each colour (docs/board.md).
+IndexPlan indexPlanOf(PawnType colour);
+
+/// Whether `cell` lies on the colour's own way round: its track cells from its start cell to its
+/// last track cell (wrapping where the start lies above the last), or its home column.
+constexpr bool onOwnPath(const IndexPlan& plan, int cell) {
+    if (cell >= plan.homeStart && cell <= plan.finalCell) return true;
+    if (plan.start <= plan.lastTrackCell) return cell >= plan.start && cell <= plan.lastTrackCell;
+    return (cell >= plan.start && cell <= plan.trackEnd) || (cell >= 1 && cell <= plan.lastTrackCell);
+}
+
+/// The cells a walk visits, in order; the last is where it ends. Empty: no such move.
+class Walk {
+public:
+    std::span<const int> cells() const { return {cells_.data(), count_}; }
+    bool empty() const { return count_ == 0; }
+    int end() const { return count_ == 0 ? 0 : cells_[count_ - 1]; }
+
+private:
+    friend Walk walk(const IndexPlan&, int, int);
+    friend Walk walkOnTrack(int, int, int);
+    void visit(int cell) { cells_[count_++] = cell; }
+
+    // Every step visits one cell, and no walk is longer than a race.
+    std::array<int, kRaceLength> cells_{};
+    std::size_t count_ = 0;
+};
+
+/// The walk of a pawn of that plan standing on `from` that is given `steps` steps, as the pawn
+/// walks it: on its last lap it turns from its last track cell into its home column (stopping on
+/// the final cell, however many steps are left); on its outer lap it goes on from cell 1 after
+/// the track end. Empty when the roll evaluation offers no such move: `from` is not a board cell
+/// short of the final cell, `steps` is below 1, or `from` + `steps` passes the final cell's index
+/// (the index test the roll evaluation makes; see docs/board.md for where it is exact).
+Walk walk(const IndexPlan& plan, int from, int steps);
+/// A walk along the shared track only, counting on from 1 after `trackEnd`; empty when `from` is
+/// not a track cell or `steps` is out of the race's range.
+Walk walkOnTrack(int from, int trackEnd, int steps);
+
+/// Whether a walk over these cells lands on or passes a blockade of the table (slots above 0 hold
+/// a blockade's cell). Only shared-track cells count: a home column is one colour's own, and the
+/// stacks on its final cell never hold that colour's next pawn back.
+bool reachesBlockade(std::span<const int> cells, std::span<const int> blockedIndexes, int trackEnd);
+
+/// The cell the CPU judges a move by: the track index from + steps, wrapped once at the track end
+/// (it does not follow the turn into a home column).
+int cpuTarget(int from, int steps, int trackEnd);
+/// Whether `steps` from `from` end exactly on `cell` by index (without overflow).
+bool endsExactlyOn(int from, int steps, int cell);
+
+}  // namespace game::rules
