@@ -4,7 +4,8 @@
 #   FUZZ_SECONDS=60     seconds per target (default 60)
 #   FUZZ_TARGETS="a b"  which targets (default: drive scene prefs svg)
 #   FUZZ_RESTART=1      go on after a crash until the budget is spent (default: stop at the first)
-# Seeds come from the game's own files each run; what the fuzzers add is kept in build/fuzz/corpus/.
+# Seeds come from the game's own files (and the reproducers) each run; what the fuzzers add is kept
+# in build/fuzz/corpus/.
 # Crashing inputs land in build/fuzz/findings/<target>/, the logs in build/fuzz/logs/, and a table of
 # executions, coverage and crashes per target in build/fuzz/report.txt.
 set -euo pipefail
@@ -20,7 +21,8 @@ DT_EXTRA_PACKAGES="clang libclang-rt-14-dev" bash scripts/deps.sh
 CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4} cmake --build --preset fuzz
 
 out=build/fuzz
-rm -rf "$out/seeds"
+# Seeds and findings belong to one run (keep a finding by copying it out); the corpus grows on.
+rm -rf "$out/seeds" "$out/findings"
 mkdir -p "$out/seeds" "$out/corpus" "$out/findings" "$out/logs"
 
 # copy_seeds TARGET FILE...: the files, flattened into the target's seed folder.
@@ -37,10 +39,10 @@ mkdir -p "$out/seeds/drive"
 for scenario in tests/scenarios/*.drive; do
     grep -v -e '^>' -e '^#' -e '^@' -e '^[[:space:]]*$' "$scenario" >"$out/seeds/drive/$(basename "$scenario")" || true
 done
-copy_seeds drive fuzz/seeds/drive/*
-copy_seeds scene assets/scenes/*.json tests/fixtures/*.json tests/fixtures/*/[0-9]*-*.json fuzz/seeds/scene/*
-copy_seeds prefs fuzz/seeds/prefs/*
-copy_seeds svg assets/sprites/**/*.svg tests/fixtures/**/*.svg fuzz/seeds/svg/*
+copy_seeds drive fuzz/seeds/drive/* tests/fixtures/fuzz/drive/*
+copy_seeds scene assets/scenes/*.json tests/fixtures/*.json tests/fixtures/*/[0-9]*-*.json tests/fixtures/fuzz/scene/*
+copy_seeds prefs fuzz/seeds/prefs/* tests/fixtures/fuzz/prefs/*
+copy_seeds svg assets/sprites/**/*.svg tests/fixtures/**/*.svg
 
 # Scratch files of the targets go to memory when there is a RAM disk.
 [[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
