@@ -414,12 +414,62 @@ json tableRoot() {
     return scaled(at(node("Table", {sprite("ui/table", -100)}), vec2(0, -0.35)), 1.07);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Seat plates: beside each seat's dice, the avatar and name plate chosen on the set-up screen. The
+// badge behaviour shows the part that fits the seat (a person's plate, the computer's, or nothing
+// for an empty seat); its mirrors copy their pictures once, 0.2 s into the match.
+
+struct SeatPlace {
+    const Seat* seat;
+    const char* mirrorFlag;  // the seat flag of the mirrors ("isRed", ...)
+    const char* badgeFlag;   // the seat flag of OnPlayUsers ("IsRed", "Isblue", ...)
+};
+
+// Beside the dice, towards the middle of the screen.
+constexpr double kPlateOffsetX = 1.75;
+
+json seatMirror(const std::string& name, const std::string& cls, const char* flag, double y, double scale) {
+    return scaled(at(node(name, {component("SpriteRenderer", {{"sprite", nullptr}, {"order", 22}}),
+                                 component(cls, {{flag, true}, {"isGP", true}})}),
+                     vec2(0, y)),
+                  scale);
+}
+
+json seatPlate(const SeatPlace& p) {
+    const Seat& s = *p.seat;
+    const std::string path = std::string("SeatPlates/") + s.name + "Seat";
+    const auto part = [&](const char* name, const char* plateMirror) {
+        return inactive(node(name, json::array(),
+                             {seatMirror("Avatar", "ShowIconsUserSelection", p.mirrorFlag, 0.2, 0.5 / 1.2),
+                              seatMirror("Name", plateMirror, p.mirrorFlag, -0.3, 1.0 / 2.2)}));
+    };
+    const double x = s.diceX < 0 ? s.diceX + kPlateOffsetX : s.diceX - kPlateOffsetX;
+    return at(node(std::string(s.name) + "Seat",
+                   {component("OnPlayUsers", {{"User", path + "/User"},
+                                              {"Cpu", path + "/Cpu"},
+                                              {"None", path + "/None"},
+                                              {p.badgeFlag, true}})},
+                   {part("User", "ShowNameUserSelection"), part("Cpu", "ShowCpuNameSelection"), inactive(node("None"))}),
+              vec2(x, s.diceY));
+}
+
+json seatPlatesRoot() {
+    const SeatPlace places[] = {{&kSeats[0], "isRed", "IsRed"},
+                                {&kSeats[1], "isBlue", "Isblue"},
+                                {&kSeats[2], "isYellow", "IsYellow"},
+                                {&kSeats[3], "isGreen", "Isgreen"}};
+    json children = json::array();
+    for (const SeatPlace& p : places) children.push_back(seatPlate(p));
+    return node("SeatPlates", json::array(), children);
+}
+
 json gameScene() {
     json roots = json::array({cameraRoot(), tableRoot()});
     for (const Seat& s : kSeats) roots.push_back(cornerGlow(s));
     roots.push_back(boardNode());
     roots.push_back(homeStackRoot());
     roots.push_back(diceRoot());
+    roots.push_back(seatPlatesRoot());
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
     roots.push_back(canvasRoot());

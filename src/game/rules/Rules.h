@@ -16,6 +16,19 @@ inline constexpr int kExitValue = 5;
 /// Bonus moves: for capturing, and for bringing a pawn onto its final cell.
 inline constexpr int kCaptureBonus = 20;
 inline constexpr int kHomeBonus = 10;
+// The rule switches of the set-up screen, as the match reads them. Each is on when the process
+// starts. (The safe-cell switch only dresses the board: a safe cell is safe either way. The
+// capture switch, MustKillAnOpponent, is kept and shown, and read by no rule.)
+
+/// A double lets its seat roll again once both dice are spent.
+inline bool doubleRollsAgain() { return AppController::SixGivesAnotherTurn; }
+/// Two dice adding up to the exit value may bring a pawn out of its yard.
+inline bool diceSumBringsOut() { return AppController::SixAlsoBringsCoinOut; }
+/// A capture earns the capture bonus move.
+inline bool captureEarnsBonus() { return AppController::TurnOnKilling; }
+/// Bringing a pawn onto its final cell earns the home bonus move.
+inline bool homecomingEarnsBonus() { return AppController::TurnOnReachingHome; }
+
 /// Cells of the shared track; after the last one the count starts again at 1.
 inline constexpr int kTrackLength = 52;
 /// Steps from a start cell to the final cell: 50 along the track and 6 up the home column. No

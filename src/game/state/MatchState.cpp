@@ -4,19 +4,6 @@ namespace game {
 
 void CoinStatics::describe(platform::Describer<CoinStatics>& d) { d.staticField("CurrentTurn", &CurrentTurn); }
 
-void UserSelectionStatics::describe(platform::Describer<UserSelectionStatics>& d) {
-    d.staticField("RedPlayerState", &RedPlayerState);
-    d.staticField("GreenPlayerState", &GreenPlayerState);
-    d.staticField("BluePlayerState", &BluePlayerState);
-    d.staticField("YellowPlayerState", &YellowPlayerState);
-}
-
-void LevelSelectionStatics::describe(platform::Describer<LevelSelectionStatics>& d) {
-    d.staticField("tokenID", &tokenID);
-    d.staticField("diceID", &diceID);
-    d.staticField("boardID", &boardID);
-}
-
 void AppController::describe(platform::Describer<AppController>& d) {
     d.staticField("notFromSplash", &notFromSplash);
     d.staticField("showRateUsDialogue", &showRateUsDialogue);
@@ -100,10 +87,9 @@ const char* colourName(PawnType colour) {
 }  // namespace game
 
 namespace {
-// The statics are registered under the class names the data and the drive protocol use.
+// The statics are registered under the class names the data and the drive protocol use; the seat
+// states and style ids come with the set-up screen's behaviours that write them.
 const bool registered [[maybe_unused]] =
     platform::registerClass<game::AppController>("AppController") &&
-    platform::registerClass<game::CoinStatics>("Coin") &&
-    platform::registerClass<game::UserSelectionStatics>("UserSelection") &&
-    platform::registerClass<game::LevelSelectionStatics>("LevelSelection");
+    platform::registerClass<game::CoinStatics>("Coin");
 }  // namespace

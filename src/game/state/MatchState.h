@@ -17,22 +17,22 @@ struct CoinStatics {
     static void describe(platform::Describer<CoinStatics>& d);
 };
 
-/// Seat states chosen on the set-up screen, read by the game scene.
+/// Seat states chosen on the set-up screen, read by the game scene (registered with the
+/// set-up screen's seat rows, `UserSelection`).
 struct UserSelectionStatics {
     using PlayerState = game::PlayerState;
     static inline PlayerState RedPlayerState = PlayerState::User;
     static inline PlayerState GreenPlayerState = PlayerState::User;
     static inline PlayerState BluePlayerState = PlayerState::User;
     static inline PlayerState YellowPlayerState = PlayerState::User;
-    static void describe(platform::Describer<UserSelectionStatics>& d);
 };
 
-/// Style ids chosen on the set-up screen. Dice styles: 0 white, 1 gray, 2 golden.
+/// Style ids chosen on the set-up screen (registered with `LevelSelection`). Dice styles: 0 white,
+/// 1 gray, 2 golden.
 struct LevelSelectionStatics {
     static inline int tokenID = 0;
     static inline int diceID = 0;
     static inline int boardID = 0;
-    static void describe(platform::Describer<LevelSelectionStatics>& d);
 };
 
 /// The record of the running match and the global switches. Statics only: they live as long as the

@@ -197,7 +197,7 @@ void GameManager::TurnFlowDiceRolled() {
     bool exit = false;
     if (d1 == rules::kExitValue || (d2 == rules::kExitValue && !blockadeMove))
         exit = offerExits(pawns, d1 == rules::kExitValue ? &Coin::TakeInput : &Coin::TakeInput2);
-    if (rules::diceAddUpToExit(d1, d2) && AppController::SixAlsoBringsCoinOut && !exit && !blockadeMove)
+    if (rules::diceAddUpToExit(d1, d2) && rules::diceSumBringsOut() && !exit && !blockadeMove)
         exit = offerExits(pawns, &Coin::TakeInput);
     if (!exit && !blockadeMove) offerWalks(pawns, d1, d2);
     routeChoice(pawnArray, pawns);
@@ -287,25 +287,31 @@ void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::
 void GameManager::AfterMovementTurnCheck(platform::Node* obj) {
     ++MatchStats::moves;
     if (ViewController* b = board_.get()) resolveArrival(*b, obj);
+    // A capture or a homecoming is always consumed; with its switch off it earns nothing, and the
+    // rest of the roll goes on as after any other move.
     if (AppController::isCoinKilled) {
         platform::Log::line("HasKilledCoin");
         AppController::isCoinKilled = false;
-        platform::Log::line(dieOne() == 0 ? "Dice Random Number first check" : "Dice RandOm Number 2 Check");
-        grantBonus(rules::kCaptureBonus);
-        return;
+        if (rules::captureEarnsBonus()) {
+            platform::Log::line(dieOne() == 0 ? "Dice Random Number first check" : "Dice RandOm Number 2 Check");
+            grantBonus(rules::kCaptureBonus);
+            return;
+        }
     }
     if (AppController::isReachedHome) {
         AppController::isReachedHome = false;
-        grantBonus(rules::kHomeBonus);
-        return;
+        if (rules::homecomingEarnsBonus()) {
+            grantBonus(rules::kHomeBonus);
+            return;
+        }
     }
     const bool oneDieLeft = (dieOne() == 0 && dieTwo() >= 1) || (dieTwo() == 0 && dieOne() >= 1);
     if (oneDieLeft) {
         invoke("TurnFlowDiceRolled", kAfterMoveSeconds);
         return;
     }
-    if (!AppController::sameDiceNumbers) {
-        invoke("TurnUpdate", kAfterMoveSeconds);
+    if (!AppController::sameDiceNumbers || !rules::doubleRollsAgain()) {
+        invoke("TurnUpdate", kAfterMoveSeconds);  // passing the turn lowers the double's flag
         return;
     }
     AppController::sameDiceNumbers = false;
