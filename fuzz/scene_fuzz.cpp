@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "app/launch/Launch.h"
+#include "platform/components/DrawPass.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
@@ -24,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int frame = 0; frame < 3; ++frame) engine.step(1.0f / 60.0f);
     platform::DrawList list;
-    engine.buildDrawList(list);
+    platform::buildDrawList(engine, list);
     return 0;
 }
