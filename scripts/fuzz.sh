@@ -88,11 +88,12 @@ report="$out/report.txt"
     printf '%-6s %12s %8s %8s %8s %8s\n' target executions cov ft corpus crashes
     for target in "${targets[@]}"; do
         log="$out/logs/$target.log"
-        runs=$(grep -o '^stat::number_of_executed_units: [0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
-        last=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -1)
-        cov=$(grep -o 'cov: [0-9]*' <<<"$last" | awk '{print $2}')
-        ft=$(grep -o 'ft: [0-9]*' <<<"$last" | awk '{print $2}')
-        corp=$(grep -o 'corp: [0-9]*' <<<"$last" | awk '{print $2}')
+        runs=$(grep -o '^stat::number_of_executed_units: [0-9]*' "$log" | awk '{s += $2} END {print s + 0}' || true)
+        # A run cut short while still loading its corpus prints no status line: "-" then.
+        last=$(grep -E "^#[0-9]+.*cov: " "$log" | tail -1 || true)
+        cov=$(grep -o 'cov: [0-9]*' <<<"$last" | awk '{print $2}' || true)
+        ft=$(grep -o 'ft: [0-9]*' <<<"$last" | awk '{print $2}' || true)
+        corp=$(grep -o 'corp: [0-9]*' <<<"$last" | awk '{print $2}' || true)
         crashes=$(find "$out/findings/$target" -type f | wc -l)
         printf '%-6s %12s %8s %8s %8s %8s\n' "$target" "$runs" "${cov:--}" "${ft:--}" "${corp:--}" "$crashes"
     done
