@@ -33,6 +33,7 @@ struct Options {
     int simulate = 0;
     bool json = false;
     bool checkSteps = false;
+    bool checkResume = false;
 };
 
 /// The preference folder asked for; empty means a fresh temporary one (always so for headless runs,
@@ -69,7 +70,8 @@ int runSimulate(platform::Engine& engine, const Options& o) {
                                 .firstSeed = o.seed.value_or(1),
                                 .seats = o.seats,
                                 .json = o.json,
-                                .checkSteps = o.checkSteps},
+                                .checkSteps = o.checkSteps,
+                                .checkResume = o.checkResume},
                                std::cout);
 }
 
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100000000));
     app.add_flag("--json", o.json, "With --simulate: one JSON object per match and one for the totals");
     app.add_flag("--check-steps", o.checkSteps, "With --simulate: replay each match at 1/60 s steps and compare");
+    app.add_flag("--check-resume", o.checkResume,
+                 "With --simulate: save each match at a turn boundary, resume it and compare the outcome");
     app.set_version_flag("--version", std::string("Dice Table ") + dicetable::kVersion + " (commit " +
                                           dicetable::kCommit + ")");
     CLI11_PARSE(app, argc, argv);

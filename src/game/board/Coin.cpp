@@ -9,6 +9,7 @@
 #include "game/rules/Rules.h"
 #include "game/state/Utility.h"
 #include "game/turns/GameManager.h"
+#include "game/turns/MatchResume.h"
 #include "platform/components/Animator.h"
 #include "platform/components/Collider2D.h"
 #include "platform/core/Engine.h"
@@ -445,6 +446,7 @@ const platform::NodeRef& Coin::winMarkerOf(PawnType colour) const {
 void Coin::endMatch() {
     if (Node* dialog = GameOverDialogue.get()) dialog->setActive(true);
     AppController::IsGameOver = true;
+    resume::matchEnded();  // a finished match is not offered again
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <ostream>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "game/state/Partner.h"
 #include "game/state/Seats.h"
 #include "game/turns/GameManager.h"
+#include "game/turns/MatchResume.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -168,6 +170,29 @@ private:
     long granted_ = 0;
 };
 
+/// The simulator's ear on the turn flow: nothing reaches the disk; the boundaries are kept when asked.
+class BoundaryRecorder : public MatchKeeper {
+public:
+    BoundaryRecorder(std::vector<SavedMatch>* kept) : kept_(kept) { resume::setKeeper(this); }
+    ~BoundaryRecorder() override { resume::setKeeper(nullptr); }
+    BoundaryRecorder(const BoundaryRecorder&) = delete;
+    BoundaryRecorder& operator=(const BoundaryRecorder&) = delete;
+
+    void atTurnBoundary(const GameManager& manager) override {
+        if (kept_) kept_->push_back(resume::capture(manager));
+    }
+    void matchEnded() override {}
+
+private:
+    std::vector<SavedMatch>* kept_;
+};
+
+std::array<std::vector<int>, 4> cellsOf(const Table& t) {
+    std::array<std::vector<int>, 4> cells;
+    for (const auto& [colour, coin] : t.pawns) cells[static_cast<std::size_t>(colour)].push_back(coin->CurrentTilePosition);
+    return cells;
+}
+
 }  // namespace
 
 platform::json MatchReport::toJson() const {
@@ -179,7 +204,11 @@ platform::json MatchReport::toJson() const {
 
 MatchSimulator::MatchSimulator(platform::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
 
-MatchReport MatchSimulator::play(std::uint64_t seed) {
+MatchReport MatchSimulator::play(std::uint64_t seed) { return run(seed, nullptr); }
+
+MatchReport MatchSimulator::resume(const SavedMatch& saved, std::uint64_t seed) { return run(seed, &saved); }
+
+MatchReport MatchSimulator::run(std::uint64_t seed, const SavedMatch* from) {
     using clock = std::chrono::steady_clock;
     const auto wallStart = clock::now();
     MatchReport r;
@@ -189,6 +218,11 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
     platform::Log::takeCapturedLines();
     applySeats(options_.seats);
     platform::Random::seed(seed);
+    if (from) {
+        resume::applySettings(*from);
+        resume::setPending(*from);
+    }
+    const BoundaryRecorder recorder(options_.keepBoundaries ? &r.boundaries : nullptr);
     engine_.setTimeScale(1);
     try {
         engine_.loadScene(options_.gameScene);
@@ -217,6 +251,7 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
             }
         }
         r.gameSeconds = engine_.time() - start;
+        r.finalCells = cellsOf(table);
         observer.finish(r);
     } catch (const platform::DataError& e) {
         r.violation = std::string("the game scene failed: ") + e.what();
@@ -257,6 +292,34 @@ std::string differenceBetween(const MatchReport& fast, const MatchReport& slow) 
     return {};
 }
 
+/// What a resumed match can be compared on: its captures before the boundary went unseen.
+std::string differenceAfterResume(const MatchReport& whole, const MatchReport& resumed) {
+    if (!resumed.violation.empty()) return "rules: " + resumed.violation;
+    if (whole.finishingOrder != resumed.finishingOrder) return "finishing order";
+    if (whole.rolls != resumed.rolls) return "rolls";
+    if (whole.moves != resumed.moves) return "moves";
+    if (whole.finalCells != resumed.finalCells) return "final cells of the pawns";
+    return {};
+}
+
+/// The boundary a seed saves at: drawn apart from the game's random source, which it must not move.
+std::size_t boundaryFor(std::uint64_t seed, std::size_t boundaries) {
+    std::mt19937_64 pick(seed);
+    return static_cast<std::size_t>(pick() % boundaries);
+}
+
+/// Saves at one boundary (through the save file's text, as a restart would read it), resumes and
+/// compares; the difference, or empty.
+std::string checkResumeOf(MatchSimulator& resumer, const MatchReport& whole) {
+    if (whole.boundaries.empty()) return "the match had no turn boundary";
+    const std::size_t at = boundaryFor(whole.seed, whole.boundaries.size());
+    const SavedMatch saved = SavedMatch::fromJson(platform::json::parse(whole.boundaries[at].toJson().dump()));
+    const MatchReport resumed = resumer.resume(saved, whole.seed);
+    const std::string d = differenceAfterResume(whole, resumed);
+    return d.empty() ? d : "resumed at turn boundary " + std::to_string(at + 1) + " of " +
+                               std::to_string(whole.boundaries.size()) + ", it ends otherwise: " + d;
+}
+
 }  // namespace
 
 int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostream& out) {
@@ -265,7 +328,10 @@ int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostre
     const bool json = run.json;
     MatchSimulator::Options options;
     options.seats = run.seats.empty() ? options.seats : run.seats;
+    MatchSimulator resumer(engine, options);
+    options.keepBoundaries = run.checkResume;
     MatchSimulator fast(engine, options);
+    options.keepBoundaries = false;
     options.fastClock = false;
     MatchSimulator stepped(engine, options);
     MatchReport total;
@@ -277,6 +343,14 @@ int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostre
             if (const std::string d = differenceBetween(r, slow); !d.empty())
                 r.violation = "fast clock and 1/60 s steps disagree on the " + d;
         }
+        if (run.checkResume && r.violation.empty()) {
+            try {
+                r.violation = checkResumeOf(resumer, r);
+            } catch (const SaveRefused& e) {
+                r.violation = std::string("a turn boundary's save is refused: ") + e.what();
+            }
+        }
+        r.boundaries.clear();
         if (json)
             out << r.toJson().dump() << "\n";
         else

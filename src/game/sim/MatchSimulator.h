@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/SavedMatch.h"
 #include "platform/core/Json.h"
 
 namespace platform {
@@ -23,6 +24,10 @@ struct MatchReport {
     double wallSeconds = 0;
     std::string violation;  // empty when every check held; "stuck: ..." for a match that never ended
     std::vector<std::string> lastLogLines;  // what the game logged just before a violation
+    /// Where every pawn stood at the end.
+    std::array<std::vector<int>, 4> finalCells;
+    /// The match at each of its turn boundaries, when the simulator was asked to keep them.
+    std::vector<SavedMatch> boundaries;
 
     platform::json toJson() const;
 };
@@ -38,13 +43,20 @@ public:
         /// steps of at most `maxStep`; otherwise fixed steps of 1/60 s.
         bool fastClock = true;
         float maxStep = 0.25f;
+        /// Keep the match at each turn boundary in the report.
+        bool keepBoundaries = false;
     };
 
     MatchSimulator(platform::Engine& engine, Options options);
     /// One match from a fresh start with this seed.
     MatchReport play(std::uint64_t seed);
+    /// The rest of a match from one of its turn boundaries, resumed into a fresh game scene as the
+    /// menu's Continue does.
+    MatchReport resume(const SavedMatch& saved, std::uint64_t seed);
 
 private:
+    MatchReport run(std::uint64_t seed, const SavedMatch* from);
+
     platform::Engine& engine_;
     Options options_;
 };
@@ -60,6 +72,9 @@ struct SimulationRun {
     bool json = false;
     /// Play every match again at 1/60 s steps; it must end the same.
     bool checkSteps = false;
+    /// Save every match at a turn boundary picked by its seed, resume it into a fresh game scene and
+    /// play on: it must end as the uninterrupted match did.
+    bool checkResume = false;
 };
 
 /// `--simulate`: the matches of the run, a line per match and the totals. The first violation ends

@@ -8,6 +8,7 @@
 #include "game/rules/Rules.h"
 #include "game/state/MatchStats.h"
 #include "game/turns/DiceAnimController.h"
+#include "game/turns/MatchResume.h"
 #include "platform/components/Animator.h"
 #include "platform/components/Collider2D.h"
 #include "platform/core/Engine.h"
@@ -96,7 +97,32 @@ void GameManager::start() {
     if (!isGamePlay) return;
     pawnObjs.assign(kPawnsPerColour, NodeRef());
     AppController::MustKillAnOpponent = false;
+    if (resumeSavedMatch()) return;
     GameManagerStartGame();
+}
+
+void GameManager::onAppPause(bool paused) {
+    if (paused && isGamePlay && !AppController::IsGameOver) resume::appPaused();
+}
+
+// ------------------------------------------------------------------ resuming a saved match
+
+bool GameManager::resumeSavedMatch() {
+    const std::optional<SavedMatch> saved = resume::takePending();
+    if (!saved) return false;
+    resume::restoreTable(*saved, *this);
+    lockDiceOfSeatsNobodyTaps();
+    for (PawnType colour : rules::kDiceDarkOrder) setActive(diceOf(colour), false);
+    switchHighlightsTo(saved->turn);
+    AppController::isDiceReadyToRoll = true;
+    letSeatRoll(saved->turn);
+    return true;
+}
+
+void GameManager::letSeatRoll(PawnType colour) {
+    resume::atTurnBoundary(*this);
+    if (seatOf(colour) == PlayerState::User) waitForTap(diceNodeNamed(colour));
+    else rollForCpu(colour);
 }
 
 void GameManager::LoadScene(int level) {
@@ -113,7 +139,7 @@ void GameManager::GameManagerStartGame() {
     AppController::isDiceReadyToRoll = true;
 }
 
-void GameManager::TurnInitialise() {
+void GameManager::lockDiceOfSeatsNobodyTaps() {
     // Only a person rolls by tapping. A CPU seat's dice keep the ready flag raised during its whole
     // turn, so a tap on them would start a second roll over the CPU's: their collider goes off with
     // the empty seats' ones.
@@ -122,7 +148,12 @@ void GameManager::TurnInitialise() {
         NodeRef& dice = diceOf(colour);
         if (auto* collider = dice ? dice->get<platform::Collider2D>() : nullptr) collider->setEnabled(false);
     }
+}
+
+void GameManager::TurnInitialise() {
+    lockDiceOfSeatsNobodyTaps();
     CoinStatics::CurrentTurn = PawnType::Red;
+    if (seatOf(PawnType::Red) != PlayerState::None) resume::atTurnBoundary(*this);
     switch (seatOf(PawnType::Red)) {
         case PlayerState::None:
             AppController::isDiceReadyToRoll = false;
@@ -147,8 +178,7 @@ void GameManager::TurnUpdate() {
         const PlayerState seat = seatOf(colour);
         if (seat == PlayerState::None || allPawnsHome(colour)) continue;
         switchHighlightsTo(colour);
-        if (seat == PlayerState::User) waitForTap(diceNodeNamed(colour));
-        else rollForCpu(colour);
+        letSeatRoll(colour);
         return;
     }
 }
@@ -315,6 +345,7 @@ void GameManager::AfterMovementTurnCheck(platform::Node* obj) {
         return;
     }
     AppController::sameDiceNumbers = false;
+    if (seatOf(CoinStatics::CurrentTurn) != PlayerState::None) resume::atTurnBoundary(*this);
     switch (seatOf(CoinStatics::CurrentTurn)) {
         case PlayerState::Cpu: rollForCpu(CoinStatics::CurrentTurn); break;
         case PlayerState::User: AppController::isDiceReadyToRoll = true; break;

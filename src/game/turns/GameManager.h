@@ -29,6 +29,8 @@ public:
     static void describe(platform::Describer<GameManager>& d);
     void awake() override;
     void start() override;
+    /// A pause keeps the match's last turn boundary on the disk.
+    void onAppPause(bool paused) override;
 
     void GameManagerStartGame();
     void TurnInitialise();
@@ -48,6 +50,11 @@ public:
     void LoadScene(int level);
 
 private:
+    /// Continues the match the menu's Continue chose, in place of a new one; false when none.
+    bool resumeSavedMatch();
+    void lockDiceOfSeatsNobodyTaps();
+    /// The turn boundary: the seat rolls next.
+    void letSeatRoll(PawnType colour);
     platform::NodeRef& diceOf(PawnType colour);
     platform::NodeRef& glowOf(PawnType colour);
     void switchHighlightsTo(PawnType colour);

@@ -1,6 +1,7 @@
 #include "platform/core/Random.h"
 
 #include <random>
+#include <sstream>
 
 namespace platform {
 namespace {
@@ -25,6 +26,21 @@ int Random::range(int minInclusive, int maxExclusive) {
         draw = engine()();
     } while (draw >= limit);
     return minInclusive + static_cast<int>(draw % span);
+}
+
+std::string Random::state() {
+    std::ostringstream out;
+    out << engine();
+    return out.str();
+}
+
+bool Random::restoreState(const std::string& text) {
+    std::istringstream in(text);
+    std::mt19937_64 restored;
+    in >> restored;
+    if (in.fail() || !(in >> std::ws).eof()) return false;
+    engine() = restored;
+    return true;
 }
 
 }  // namespace platform

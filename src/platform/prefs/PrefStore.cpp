@@ -10,6 +10,7 @@
 
 #include "platform/backend/posix/Files.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/DurableFile.h"
 
 namespace platform {
 namespace {
@@ -166,7 +167,7 @@ std::string listed(const std::vector<std::string>& items) {
 }  // namespace
 
 PrefStore::PrefStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), file_(folder_ / "prefs.json"), temporary_(folder_ / "prefs.json.tmp") {
+    : folder_(std::move(folder)), file_(folder_ / "prefs.json"), temporary_(temporaryOf(file_)) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
@@ -270,16 +271,10 @@ bool PrefStore::save() {
     // saved() is read back from the written text so that it shows exactly what is on disk.
     const std::string text = values().dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     try {
-        fs::create_directories(folder_);
-        posix::writeNewFileDurably(temporary_, text);
-        fs::rename(temporary_, file_);
+        replaceFileDurably(file_, text);
         std::vector<std::string> bad;
         saved_ = decodeEntries(json::parse(text), bad);
-        posix::syncFolder(folder_);
     } catch (const std::system_error& e) {
-        std::error_code ignored;
-        // Only a temporary file this save created is ours to remove.
-        if (e.code() != std::errc::file_exists) fs::remove(temporary_, ignored);
         Log::line("PrefStore: cannot save " + file_.string() + ": " + e.what());
         return false;
     }

@@ -1,0 +1,164 @@
+#include "game/turns/MatchResume.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/rules/Rules.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/prefs/DurableFile.h"
+#include "support/TempDir.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::json;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+/// A match a few turns in: Red and Blue each have a pawn out, Red holds a blockade.
+SavedMatch aMatch() {
+    SavedMatch m;
+    m.seats = {PlayerState::Cpu, PlayerState::User, PlayerState::Cpu, PlayerState::None};
+    m.numberOfPlayers = 3;
+    for (auto& pawns : m.pawns) pawns.assign(SavedMatch::kPawnsPerColour, SavedPawn{});
+    const int redStart = rules::indexPlanOf(PawnType::Red).start;
+    auto& red = m.pawns[static_cast<std::size_t>(PawnType::Red)];
+    red[0] = {.cell = redStart, .nextCell = redStart, .pathBlocker = true, .blockedPathIndex = 1, .partner = 2};
+    red[2] = {.cell = redStart, .nextCell = redStart, .pathBlocker = true, .blockedPathIndex = 1, .partner = 0};
+    m.blockedIndexes = {0, redStart, 0, 0};
+    m.turn = PawnType::Yellow;
+    m.dieOne = 0;
+    m.dieTwo = rules::kCaptureBonus;
+    m.random = platform::Random::state();
+    m.rolls = 7;
+    m.moves = 9;
+    return m;
+}
+
+/// A cell on no way of Red's: the start of another colour's home column.
+int cellRedNeverVisits() {
+    for (PawnType other : rules::kTurnOrder) {
+        const int cell = rules::indexPlanOf(other).homeStart;
+        if (!rules::onOwnPath(rules::indexPlanOf(PawnType::Red), cell)) return cell;
+    }
+    return -100;
+}
+
+class MatchResumeTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Log::takeCapturedLines(); }
+    void writeText(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
+
+    support::TempDir folder;
+    fs::path file = folder / "match.json";
+};
+
+TEST_F(MatchResumeTest, AMatchComesBackAsItWasSaved) {
+    ASSERT_TRUE(resume::writeSaveFile(file, aMatch()));
+    EXPECT_EQ(resume::readSaveFile(file), aMatch());
+    EXPECT_FALSE(fs::exists(platform::temporaryOf(file)));
+    EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
+}
+
+TEST_F(MatchResumeTest, NoFileMeansNoMatchAndNoWord) {
+    EXPECT_EQ(resume::readSaveFile(file), std::nullopt);
+    EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
+}
+
+/// Each bad file is set aside with one log line that says what is wrong, and nothing is resumed.
+struct BadSave {
+    const char* name;
+    std::function<std::string()> text;
+    const char* reason;
+};
+
+json edited(const std::function<void(json&)>& edit) {
+    json j = aMatch().toJson();
+    edit(j);
+    return j;
+}
+
+const BadSave kBadSaves[] = {
+    {"empty", [] { return std::string(); }, "not JSON"},
+    {"truncated",
+     [] {
+         const std::string whole = aMatch().toJson().dump();
+         return whole.substr(0, whole.size() / 2);
+     },
+     "not JSON"},
+    {"not an object", [] { return std::string("[1, 2]"); }, "is not an object"},
+    {"another version", [] { return edited([](json& j) { j["version"] = 2; }).dump(); }, "\"version\" is not 1"},
+    {"no version", [] { return edited([](json& j) { j.erase("version"); }).dump(); }, "\"version\" is missing"},
+    {"pawn off its colour's way",
+     [] { return edited([](json& j) { j["pawns"]["Red"][1]["cell"] = cellRedNeverVisits(); }).dump(); },
+     "\"pawns.Red[1].cell\" is"},
+    {"three pawns",
+     [] { return edited([](json& j) { j["pawns"]["Blue"].erase(3); }).dump(); },
+     "\"pawns.Blue\" is not a list of 4 pawns"},
+    {"blockade slot that holds another cell",
+     [] { return edited([](json& j) { j["blockedIndexes"][1] = 3; }).dump(); },
+     "\"pawns.Red[0].blockedPathIndex\""},
+    {"blockade partner elsewhere",
+     [] { return edited([](json& j) { j["pawns"]["Red"][0]["partner"] = 1; }).dump(); },
+     "\"pawns.Red[0].partner\""},
+    {"turn with an empty seat", [] { return edited([](json& j) { j["turn"] = "Blue"; }).dump(); },
+     "\"turn\" is with an empty seat"},
+    {"unknown colour in turn", [] { return edited([](json& j) { j["turn"] = "Purple"; }).dump(); },
+     "\"turn\" names no known value"},
+    {"die of 7", [] { return edited([](json& j) { j["dice"][0] = 7; }).dump(); }, "\"dice\""},
+    {"cleared colour with pawns out",
+     [] {
+         return edited([](json& j) {
+                    j["cleared"]["Red"] = true;
+                    j["stats"]["finishingOrder"] = {"Red"};
+                    j["playersLeft"] = 1;
+                })
+             .dump();
+     },
+     "\"cleared.Red\" is true"},
+    {"random source garbled", [] { return edited([](json& j) { j["random"] = "12 abc"; }).dump(); },
+     "\"random\" is not the state"},
+    {"seat count disagrees", [] { return edited([](json& j) { j["numberOfPlayers"] = 4; }).dump(); },
+     "\"numberOfPlayers\""},
+    {"negative rolls", [] { return edited([](json& j) { j["stats"]["rolls"] = -1; }).dump(); },
+     "\"stats.rolls\" is not a count"},
+};
+
+TEST_F(MatchResumeTest, ABadFileIsSetAsideWithOneLine) {
+    for (const BadSave& bad : kBadSaves) {
+        SCOPED_TRACE(bad.name);
+        writeText(bad.text());
+        EXPECT_EQ(resume::readSaveFile(file), std::nullopt);
+        EXPECT_THAT(platform::Log::takeCapturedLines(), ElementsAre(HasSubstr(bad.reason)));
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_TRUE(fs::exists(file.string() + ".bad"));
+        fs::remove(file.string() + ".bad");
+    }
+}
+
+TEST_F(MatchResumeTest, AFolderInPlaceOfTheFileIsNotResumed) {
+    fs::create_directory(file);
+    EXPECT_EQ(resume::readSaveFile(file), std::nullopt);
+    EXPECT_THAT(platform::Log::takeCapturedLines(), ElementsAre(HasSubstr("not a plain file")));
+}
+
+TEST_F(MatchResumeTest, TheRandomSourceGoesOnWhereItWasSaved) {
+    platform::Random::seed(42);
+    const std::string saved = platform::Random::state();
+    const int first = platform::Random::range(0, 1000000);
+    platform::Random::seed(7);
+    ASSERT_TRUE(platform::Random::restoreState(saved));
+    EXPECT_EQ(platform::Random::range(0, 1000000), first);
+    EXPECT_FALSE(platform::Random::restoreState("not a state"));
+}
+
+}  // namespace
+}  // namespace game
