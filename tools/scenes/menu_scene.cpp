@@ -202,12 +202,25 @@ void addMusicSwitchesAndReminder(json& roots) {
     roots.push_back(notificationsRoot());  // a copy of the splash's, for runs that start here
 }
 
+// ---------------------------------------------------------------------------------------------
+// Continue: resumes the saved match (docs/resume.md); it hides itself while there is none
+
+constexpr int kGameSceneIndexForContinue = 3;
+
+void addContinueButton(json& roots) {
+    const auto buttons = std::find_if(roots.begin(), roots.end(), [](const json& r) { return r["name"] == "Buttons"; });
+    const json resume = tapPill("Continue", "Continue", 0, -168,
+                                {component("ContinueMatch", {{"level", kGameSceneIndexForContinue}})});
+    (*buttons)["children"].push_back(scaled(resume, 1.05));
+}
+
 json menuScene() {
     // The row at y -4.3 holds the music and sound switches, the middle of the rate dialog's panel
     // (y -20 in the dialog layer) its rate button.
     json roots = json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), buttonsRoot(), backKeyRoot(),
                               dialogsRoot(), gameManagerRoot(), fadePanelRoot()});
     addMusicSwitchesAndReminder(roots);
+    addContinueButton(roots);
     return {{"nodes", roots}};
 }
 
