@@ -108,6 +108,8 @@ json pill(const std::string& name, const std::string& label, double x, double y,
               vec2(x, y));
 }
 
+}  // namespace
+
 /// Adds `by` to every draw order in the subtree.
 void raiseOrders(json& n, int by) {
     if (n.contains("components")) {
@@ -121,8 +123,6 @@ void raiseOrders(json& n, int by) {
     if (n.contains("children"))
         for (json& child : n["children"]) raiseOrders(child, by);
 }
-
-}  // namespace
 
 json pillButton(const std::string& name, const std::string& label, double x, double y, const json& onClick) {
     return pill(name, label, x, y, {component("UiButton", {{"onClick", json::array({onClick})}})});

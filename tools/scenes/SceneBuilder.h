@@ -64,6 +64,8 @@ json pillButton(const std::string& name, const std::string& label, double x, dou
 json sceneButton(const std::string& name, double x, double y, int sceneIndex);
 /// The same pill for behaviours that poll the shared tap test: a collider over it instead of a
 /// UiButton, and `behaviours` on it. Only where a camera sees it, so in the world (worldLayer).
+/// Adds `by` to every draw order in the subtree.
+void raiseOrders(json& n, int by);
 json tapPill(const std::string& name, const std::string& label, double x, double y, json behaviours);
 
 /// A dialog, inactive until shown: its behaviours on the root, a dark scrim over the screen, and a

@@ -366,14 +366,36 @@ json withSoundSwitches(json panel) {
     return panel;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Home from the pause dialog abandons the match and its save (docs/resume.md): it asks first.
+
+constexpr int kLeaveQuestionOrders = 5;
+
+void askBeforeLeaving(json& panel) {
+    const std::string question = dialogPath("PauseDialog/Panel/LeaveQuestion");
+    for (json& child : panel)
+        if (child["name"] == "Home")
+            child["components"].back() = component("ConfirmStep", {{"Question", question}, {"show", true}});
+    const json ask = json::array({
+        at(node("Title", {uiText("Leave this match?", 40, kTextOnLight, true, 400, 60, 2)}), vec2(0, 60)),
+        scaled(tapPill("Stay", "Stay", -115, -60, {component("ConfirmStep", {{"Question", question}, {"show", false}})}),
+               0.85),
+        scaled(tapPill("Leave", "Leave", 115, -60, {component("Restart", {{"level", kMenuSceneIndex}})}), 0.85),
+    });
+    json leaveQuestion = shieldingDialog("LeaveQuestion", json::array(), 480, 260, ask);  // opens on Home
+    raiseOrders(leaveQuestion, kLeaveQuestionOrders);  // over the pause dialog's own buttons
+    panel.push_back(std::move(leaveQuestion));
+}
+
 json pauseDialog() {
-    const json panel = json::array({
+    json panel = json::array({
         at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 190)),
         tapPill("Resume", "Resume", 0, 70,
                 {component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}, {"Istrue", true}})}),
         tapPill("Restart", "Restart", 0, -40, {component("Restart", {{"level", kGameSceneIndex}})}),
         tapPill("Home", "Home", 0, -150, {component("Restart", {{"level", kMenuSceneIndex}})}),
     });
+    askBeforeLeaving(panel);
     return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 560,
                            withSoundSwitches(panel));
 }
