@@ -1,6 +1,7 @@
 #include "game/state/SavedMatch.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -27,16 +28,25 @@ const json& member(const json& object, const std::string& key, const std::string
     return object.at(key);
 }
 
+/// A whole number from low to high; a huge unsigned number never wraps into the range.
+bool wholeIn(const json& v, long long low, long long high) {
+    if (v.is_number_unsigned()) {
+        const unsigned long long u = v.get<unsigned long long>();
+        return high >= 0 && u <= static_cast<unsigned long long>(high) && static_cast<long long>(u) >= low;
+    }
+    return v.is_number_integer() && v.get<long long>() >= low && v.get<long long>() <= high;
+}
+
 int wholeNumber(const json& object, const std::string& key, const std::string& path, int low, int high) {
     const json& v = member(object, key, path);
-    if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high)
+    if (!wholeIn(v, low, high))
         refuse(path + key, "is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     return v.get<int>();
 }
 
 long count(const json& object, const std::string& key, const std::string& path) {
     const json& v = member(object, key, path);
-    if (!v.is_number_integer() || v.get<long long>() < 0) refuse(path + key, "is not a count");
+    if (!wholeIn(v, 0, std::numeric_limits<long>::max())) refuse(path + key, "is not a count");
     return v.get<long>();
 }
 
@@ -181,7 +191,7 @@ json SavedMatch::toJson() const {
 
 SavedMatch SavedMatch::fromJson(const json& j) {
     if (!j.is_object()) refuse("", "is not an object");
-    if (member(j, "version", "") != kVersion) refuse("version", "is not " + std::to_string(kVersion));
+    if (!wholeIn(member(j, "version", ""), kVersion, kVersion)) refuse("version", "is not " + std::to_string(kVersion));
     SavedMatch m;
     const json& seatsJson = member(j, "seats", "");
     const json& clearedJson = member(j, "cleared", "");
@@ -210,8 +220,8 @@ SavedMatch SavedMatch::fromJson(const json& j) {
     m.isLudo2 = flag(r, "IsLudo2", "rules.");
     m.turn = enumValue<PawnType>(member(j, "turn", ""), "turn");
     const json& dice = member(j, "dice", "");
-    if (!dice.is_array() || dice.size() != 2 || !dice[0].is_number_integer() || !dice[1].is_number_integer() ||
-        !isDieValue(dice[0].get<int>()) || !isDieValue(dice[1].get<int>()))
+    if (!dice.is_array() || dice.size() != 2 || !wholeIn(dice[0], 0, rules::kCaptureBonus) ||
+        !wholeIn(dice[1], 0, rules::kCaptureBonus) || !isDieValue(dice[0].get<int>()) || !isDieValue(dice[1].get<int>()))
         refuse("dice", "is not a pair of die values");
     m.dieOne = dice[0].get<int>();
     m.dieTwo = dice[1].get<int>();
@@ -221,7 +231,7 @@ SavedMatch SavedMatch::fromJson(const json& j) {
     const json& slots = member(j, "blockedIndexes", "");
     if (!slots.is_array() || slots.size() > kMaxBlockadeSlots) refuse("blockedIndexes", "is not a list of blockade slots");
     for (const json& v : slots) {
-        if (!v.is_number_integer() || v.get<long long>() < -1 || v.get<long long>() > kHighestCell)
+        if (!wholeIn(v, -1, kHighestCell))
             refuse("blockedIndexes", "holds something that is not a cell");
         m.blockedIndexes.push_back(v.get<int>());
     }

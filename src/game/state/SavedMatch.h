@@ -50,7 +50,7 @@ struct SavedMatch {
     bool operator==(const SavedMatch&) const = default;
 
     platform::json toJson() const;
-    /// Reads and checks a saved match; throws Refused naming the field that is wrong.
+    /// Reads and checks a saved match; throws SaveRefused naming the field that is wrong.
     static SavedMatch fromJson(const platform::json& j);
 };
 

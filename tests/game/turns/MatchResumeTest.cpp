@@ -128,6 +128,9 @@ const BadSave kBadSaves[] = {
      "\"random\" is not the state"},
     {"seat count disagrees", [] { return edited([](json& j) { j["numberOfPlayers"] = 4; }).dump(); },
      "\"numberOfPlayers\""},
+    {"huge unsigned cell",
+     [] { return edited([](json& j) { j["pawns"]["Red"][1]["cell"] = 18446744073709551615ull; }).dump(); },
+     "\"pawns.Red[1].cell\" is not a whole number"},
     {"negative rolls", [] { return edited([](json& j) { j["stats"]["rolls"] = -1; }).dump(); },
      "\"stats.rolls\" is not a count"},
 };
