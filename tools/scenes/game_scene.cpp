@@ -405,6 +405,14 @@ json dialogsRoot() {
                       {pauseButton(), pauseDialog(), gameOverDialogue()});
 }
 
+/// The back key opens the pause dialog (growing it in) and a second press closes it: a press never
+/// leaves the match.
+json backKeyRoot() {
+    return node("BackKey", {component("TerminateScene", {{"GameType", "vertical"},
+                                                         {"showDialogOnEscape", true},
+                                                         {"EscapeDialog", dialogPath("PauseDialog")}})});
+}
+
 json canvasRoot() { return node("Canvas", {screenCanvas()}, {inactive(node("RateDialogue"))}); }
 
 // ---------------------------------------------------------------------------------------------
@@ -515,6 +523,7 @@ json gameScene() {
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
     roots.push_back(dialogsRoot());
+    roots.push_back(backKeyRoot());
     roots.push_back(canvasRoot());
     // The board set-up fixes the pawn count the turn manager counts with, so it starts first.
     roots.push_back(viewControllerRoot());
