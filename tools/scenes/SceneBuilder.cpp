@@ -144,6 +144,14 @@ json dialog(const std::string& name, json behaviours, double panelW, double pane
     return inactive(node(name, std::move(behaviours), {scrim, panel}));
 }
 
+json shieldingDialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren) {
+    json d = dialog(name, std::move(behaviours), panelW, panelH, std::move(panelChildren));
+    json& scrim = d["children"][0];
+    scrim["components"].push_back(component("Collider2D", {{"size", vec2(kReferenceWidth, kReferenceHeight)}}));
+    scrim = scaled(std::move(scrim), 2);
+    return d;
+}
+
 json worldLayer(const std::string& name, double cameraX, double cameraY, double orthographicSize, int orderBase,
                 json children) {
     json layer = scaled(at(node(name, json::array(), std::move(children)), vec2(cameraX, cameraY)),
@@ -161,9 +169,11 @@ json gameManagerRoot(json fields) {
 }
 
 json fadePanelRoot() {
-    // The fade plays on while a match is paused (unscaled time), so a paused match can be left.
-    const json cover = node("Cover", {screenCover(json::array({0, 0, 0, 0})),
-                                      component("Animator", {{"controller", "fade"}, {"updateMode", "unscaled"}})});
+    // The fade plays on while a match is paused (unscaled time), so a paused match can be left. The
+    // cover is twice the reference screen each way, so it also hides screens taller or wider than it.
+    const json cover = scaled(node("Cover", {screenCover(json::array({0, 0, 0, 0})),
+                                             component("Animator", {{"controller", "fade"}, {"updateMode", "unscaled"}})}),
+                              2);
     return node("FadePanel", {screenCanvas(10), component("FadePanel")}, {cover});
 }
 

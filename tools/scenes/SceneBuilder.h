@@ -69,6 +69,9 @@ json tapPill(const std::string& name, const std::string& label, double x, double
 /// A dialog, inactive until shown: its behaviours on the root, a dark scrim over the screen, and a
 /// "Panel" image of the given size holding `panelChildren`.
 json dialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren);
+/// The same dialog in a world layer, whose scrim takes every tap meant for what lies below it, on
+/// any screen shape (it covers twice the reference screen each way).
+json shieldingDialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren);
 
 /// A root in the world laid out in reference pixels, like a canvas, but seen by the camera (so the
 /// tap test reaches the colliders below it): centred on the camera at `cameraX`, `cameraY` and
@@ -85,8 +88,9 @@ json dialogPopIn();
 /// The root "GameManager" node every screen's buttons load scenes through.
 json gameManagerRoot(json fields = json::object());
 
-/// The root "FadePanel": the `FadePanel` behaviour on a top canvas with a black cover that the
-/// "fade" controller fades in. A screen that has it writes the fade animation too (addFadeAnimation).
+/// The root "FadePanel": the `FadePanel` behaviour on a top canvas with a black cover (twice the
+/// reference screen each way, for screens of any shape) that the "fade" controller fades in. A
+/// screen that has it writes the fade animation too (addFadeAnimation).
 json fadePanelRoot();
 
 // ---------------------------------------------------------------------------------------------

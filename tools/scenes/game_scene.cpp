@@ -351,15 +351,6 @@ json fireworks() {
 
 constexpr const char* kTextOnLight = "#263238";
 
-/// A dialog whose scrim takes every tap meant for what lies below it, on any screen shape.
-json shieldingDialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren) {
-    json d = dialog(name, std::move(behaviours), panelW, panelH, std::move(panelChildren));
-    json& scrim = d["children"][0];
-    scrim["components"].push_back(component("Collider2D", {{"size", vec2(kReferenceWidth, kReferenceHeight)}}));
-    scrim = scaled(std::move(scrim), 2);
-    return d;
-}
-
 json pauseButton() {
     return at(node("PauseButton", {uiImage("ui/pause", 88, 88, -1),
                                    component("Collider2D", {{"shape", "circle"}, {"radius", 44}}),
