@@ -54,3 +54,9 @@ clean:
 format:
 	@command -v clang-format >/dev/null || { echo "format: needs clang-format (sudo apt-get install -y clang-format)" >&2; exit 1; }
 	git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format -i
+
+# make package: the Debian package of the game, into build/release/package/ (cmake/Install.cmake).
+.PHONY: package
+package: deps build/release/.configured
+	cmake --build --preset release
+	cd build/release && cpack

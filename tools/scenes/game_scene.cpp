@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AudioNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -22,6 +23,7 @@ constexpr const char* kDialogsRoot = "Dialogs";
 constexpr int kDialogOrders = 100;  // in front of the board, the pawns, the dice and the fireworks
 
 std::string dialogPath(const std::string& name) { return std::string(kDialogsRoot) + "/" + name; }
+constexpr const char* kRateDialogue = "RateDialogue";
 
 // ---------------------------------------------------------------------------------------------
 // Board geometry: a 15 × 15 grid of 0.5-unit cells centred on the origin.
@@ -358,6 +360,12 @@ json pauseButton() {
               vec2(300, 560));
 }
 
+// The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h).
+json withSoundSwitches(json panel) {
+    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -232, 64)) panel.push_back(std::move(sw));
+    return panel;
+}
+
 json pauseDialog() {
     const json panel = json::array({
         at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 190)),
@@ -366,7 +374,8 @@ json pauseDialog() {
         tapPill("Restart", "Restart", 0, -40, {component("Restart", {{"level", kGameSceneIndex}})}),
         tapPill("Home", "Home", 0, -150, {component("Restart", {{"level", kMenuSceneIndex}})}),
     });
-    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 560, panel);
+    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 560,
+                           withSoundSwitches(panel));
 }
 
 json gameOverDialogue() {
@@ -385,15 +394,17 @@ json gameOverDialogue() {
     panel.push_back(tapPill("Restart", "Restart", 136, -262, {component("Restart", {{"level", kGameSceneIndex}})}));
     return shieldingDialog("GameOverDialogue",
                            {component("DialogBoxes"), dialogPopIn(),
-                            component("gameOverScript", {{"rateDialogue", "Canvas/RateDialogue"}}),
+                            component("gameOverScript", {{"rateDialogue", dialogPath(kRateDialogue)}}),
                             component("MatchResult", {{"places", places}})},
                            600, 720, panel);
 }
 
-/// The pause button first, so that an open dialog's scrim lies over it for the tap test too.
+/// The pause button first, so that an open dialog's scrim lies over it for the tap test too; the
+/// rate dialog last, over the game-over dialog that opens it (AudioNodes.h).
 json dialogsRoot() {
     return worldLayer(kDialogsRoot, 0, kCameraY, kCameraSize, kDialogOrders,
-                      {pauseButton(), pauseDialog(), gameOverDialogue()});
+                      {pauseButton(), pauseDialog(), gameOverDialogue(),
+                       gameOverRateDialog(kRateDialogue, dialogPath(kRateDialogue))});
 }
 
 /// The back key opens the pause dialog (growing it in) and a second press closes it: a press never
@@ -403,8 +414,6 @@ json backKeyRoot() {
                                                          {"showDialogOnEscape", true},
                                                          {"EscapeDialog", dialogPath("PauseDialog")}})});
 }
-
-json canvasRoot() { return node("Canvas", {screenCanvas()}, {inactive(node("RateDialogue"))}); }
 
 // ---------------------------------------------------------------------------------------------
 // The controllers: board set-up and turns
@@ -505,7 +514,7 @@ json seatPlatesRoot() {
 }
 
 json gameScene() {
-    json roots = json::array({cameraRoot(), tableRoot()});
+    json roots = json::array({cameraRoot(), musicPlayerRoot(), tableRoot()});
     for (const Seat& s : kSeats) roots.push_back(cornerGlow(s));
     roots.push_back(boardNode());
     roots.push_back(homeStackRoot());
@@ -515,7 +524,6 @@ json gameScene() {
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
     roots.push_back(dialogsRoot());
     roots.push_back(backKeyRoot());
-    roots.push_back(canvasRoot());
     // The board set-up fixes the pawn count the turn manager counts with, so it starts first.
     roots.push_back(viewControllerRoot());
     roots.push_back(turnManagerRoot());

@@ -1,6 +1,6 @@
 // The main menu (index 1) and the animation it plays: the title, two dice that roll every 2.5 s and
-// land on one of their resting spots, the Play button to the set-up screen, and the rate and quit
-// dialogs that the back key opens.
+// land on one of their resting spots, the Play button to the set-up screen, the music and sound
+// switches with the privacy link, and the rate and quit dialogs that the back key opens.
 //
 // Everything lies in the world, seen by the camera's 720 × 1280 view (7.2 × 12.8 units around the
 // origin; the buttons and dialogs in world layers of reference pixels, 100 to the unit), so the
@@ -8,8 +8,10 @@
 // screens multiRez lowers and widens the view: the background reaches past the picture on every
 // side, and the menu keeps within 5.6 units across, what a 0.43 screen still shows.
 
+#include <algorithm>
 #include <string>
 
+#include "AudioNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -154,8 +156,10 @@ json closeButton(const std::string& label) {
 
 /// A dialog over the tray, holding the dialog flag while it is open: it pops in like every dialog
 /// each time it opens, and its close button shrinks it away.
-json menuDialog(const std::string& name, const std::string& labelClass, const std::string& closeLabel) {
-    const json panel = json::array({question(labelClass), closeButton(closeLabel), quitButton()});
+json menuDialog(const std::string& name, const std::string& labelClass, const std::string& closeLabel,
+                json more = json::array()) {
+    json panel = json::array({question(labelClass), closeButton(closeLabel), quitButton()});
+    for (json& child : more) panel.push_back(std::move(child));
     const json popInAndOut =
         component("Animator", {{"controller", "menu/dialog"}, {"updateMode", "unscaled"}, {"rewindOnEnable", true}});
     return at(shieldingDialog(name, {component("DialogBoxes"), popInAndOut}, 558, 432, panel), vec2(0, kTrayPixelsY));
@@ -164,7 +168,8 @@ json menuDialog(const std::string& name, const std::string& labelClass, const st
 json dialogsRoot() {
     return worldLayer(
         "Dialogs", 0, 0, kCameraSize, kDialogOrders,
-        {menuDialog("RateDialog", "_textRatUss", "Not now"), menuDialog("QuitDialog", "_text", "Cancel")});
+        {menuDialog("RateDialog", "_textRatUss", "Not now", {rateButton("Dialogs/RateDialog", 0, -20)}),
+         menuDialog("QuitDialog", "_text", "Cancel")});
 }
 
 /// The back key opens the rate dialog (the quit dialog once the player has rated) and closes it
@@ -177,11 +182,33 @@ json backKeyRoot() {
                                                        {"quitdialog", "Dialogs/QuitDialog"}})});
 }
 
+// ---------------------------------------------------------------------------------------------
+// The table music, the music and sound switches with the privacy link below them, and the return
+// reminder (AudioNodes.h)
+
+json switchesRoot() {
+    json children = soundSwitches("Switches", 0, -430, 96);
+    children.push_back(privacyLink("Switches", 0, -545, kTextOnDark));
+    return worldLayer("Switches", 0, 0, kCameraSize, kButtonOrders, children);
+}
+
+/// The music player leads the scene (see musicPlayerRoot); the switches come before the dialogs,
+/// whose scrim then covers the sound switch for the tap test as it covers the tray.
+void addMusicSwitchesAndReminder(json& roots) {
+    roots.insert(roots.begin() + 1, musicPlayerRoot());
+    const auto dialogs =
+        std::find_if(roots.begin(), roots.end(), [](const json& r) { return r["name"] == "Dialogs"; });
+    roots.insert(dialogs, switchesRoot());
+    roots.push_back(notificationsRoot());  // a copy of the splash's, for runs that start here
+}
+
 json menuScene() {
-    // The row at y -4.3 stays free for the music and sound switches; the rate dialog keeps the
-    // middle of its panel (y -20 in the dialog layer) free for the rate button.
-    return {{"nodes", json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), buttonsRoot(),
-                                   backKeyRoot(), dialogsRoot(), gameManagerRoot(), fadePanelRoot()})}};
+    // The row at y -4.3 holds the music and sound switches, the middle of the rate dialog's panel
+    // (y -20 in the dialog layer) its rate button.
+    json roots = json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), buttonsRoot(), backKeyRoot(),
+                              dialogsRoot(), gameManagerRoot(), fadePanelRoot()});
+    addMusicSwitchesAndReminder(roots);
+    return {{"nodes", roots}};
 }
 
 // ---------------------------------------------------------------------------------------------
