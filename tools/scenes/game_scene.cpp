@@ -362,19 +362,19 @@ json pauseButton() {
 
 // The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h).
 json withSoundSwitches(json panel) {
-    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -232, 64)) panel.push_back(std::move(sw));
+    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -235, 64)) panel.push_back(std::move(sw));
     return panel;
 }
 
 json pauseDialog() {
     const json panel = json::array({
-        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 190)),
-        tapPill("Resume", "Resume", 0, 70,
+        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 215)),
+        tapPill("Resume", "Resume", 0, 95,
                 {component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}, {"Istrue", true}})}),
-        tapPill("Restart", "Restart", 0, -40, {component("Restart", {{"level", kGameSceneIndex}})}),
-        tapPill("Home", "Home", 0, -150, {component("Restart", {{"level", kMenuSceneIndex}})}),
+        tapPill("Restart", "Restart", 0, -15, {component("Restart", {{"level", kGameSceneIndex}})}),
+        tapPill("Home", "Home", 0, -125, {component("Restart", {{"level", kMenuSceneIndex}})}),
     });
-    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 560,
+    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 620,
                            withSoundSwitches(panel));
 }
 
