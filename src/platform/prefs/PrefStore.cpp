@@ -149,7 +149,7 @@ json parseWithinLimits(const std::string& text) {
         throw RefusedFile("it nests deeper than " + std::to_string(PrefStore::kMaxNesting) + " levels");
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // parse errors, and numbers beyond a double (out_of_range)
         throw RefusedFile(withoutExceptionTag(e.what()));
     }
 }
