@@ -294,8 +294,8 @@ void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::
                               const RollVerdict& verdict) {
     if (!verdict.canMove) {
         // A person sees why for the second the roll stays on the table; the CPU needs no word.
-        if (seatOf(CoinStatics::CurrentTurn) == PlayerState::User)
-            if (MoveHints* hints = hints_.get()) hints->show(CoinStatics::CurrentTurn, rules::noMoveText(verdict.whyNot));
+        MoveHints* hints = seatOf(CoinStatics::CurrentTurn) == PlayerState::User ? hints_.get() : nullptr;
+        if (hints) hints->show(CoinStatics::CurrentTurn, rules::noMoveText(verdict.whyNot));
         invoke("TurnUpdate", kNothingToMoveSeconds);
         return;
     }
