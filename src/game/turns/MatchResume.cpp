@@ -198,8 +198,11 @@ std::optional<SavedMatch> readSaveFile(const fs::path& file) {
             case platform::ReadOutcome::Read:
                 return SavedMatch::fromJson(platform::json::parse(text));
         }
+    } catch (const platform::json::parse_error& e) {
+        // The parser's own message quotes what it read, which may be the whole file.
+        problem = "not JSON: it breaks off or goes wrong at byte " + std::to_string(e.byte);
     } catch (const platform::json::exception& e) {
-        problem = std::string("not JSON: ") + e.what();
+        problem = std::string("not a saved match: ") + e.what();
     } catch (const SaveRefused& e) {
         problem = e.what();
     } catch (const std::system_error& e) {

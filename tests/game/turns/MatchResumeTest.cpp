@@ -12,6 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/DurableFile.h"
+#include "platform/prefs/PrefStore.h"
+#include "game/state/Seats.h"
+#include "support/EngineHarness.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -161,6 +164,39 @@ TEST_F(MatchResumeTest, TheRandomSourceGoesOnWhereItWasSaved) {
     ASSERT_TRUE(platform::Random::restoreState(saved));
     EXPECT_EQ(platform::Random::range(0, 1000000), first);
     EXPECT_FALSE(platform::Random::restoreState("not a state"));
+}
+
+/// The real game scene and the real preference folder: the file follows the match.
+class MatchSaveFileTest : public support::EngineHarness {
+protected:
+    void SetUp() override {
+        EngineHarness::SetUp();
+        AppController::resetToInitialValues();
+        ASSERT_EQ(applySeats("red=cpu,blue=cpu,yellow=cpu,green=cpu"), "");
+        platform::Random::seed(1);
+        load(3);
+    }
+    fs::path saveFile() const { return resume::saveFileBeside(engine_->prefs().file()); }
+};
+
+TEST_F(MatchSaveFileTest, TheMatchIsSavedAtItsFirstTurnAgainOnAPauseAndRemovedWhenItEnds) {
+    steps(1);
+    const std::optional<SavedMatch> first = resume::readSaveFile(saveFile());
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->turn, PawnType::Red);
+    EXPECT_EQ(first->rolls, 0);
+
+    fs::remove(saveFile());
+    engine_->reportAppPaused(true);
+    steps(1);
+    EXPECT_EQ(resume::readSaveFile(saveFile()), first);
+    engine_->reportAppPaused(false);
+
+    constexpr int kFrameLimit = 60 * 60 * 60;
+    for (int frame = 0; !AppController::IsGameOver && frame < kFrameLimit; ++frame) steps(1);
+    ASSERT_TRUE(AppController::IsGameOver);
+    EXPECT_FALSE(fs::exists(saveFile()));
+    EXPECT_FALSE(fs::exists(saveFile().string() + ".bad"));
 }
 
 }  // namespace
