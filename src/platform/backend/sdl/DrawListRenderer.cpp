@@ -187,6 +187,39 @@ std::vector<int> fanWithRim(int outlinePoints) {
     return indices;
 }
 
+bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+/// Whether two items put the same pixels on the target.
+bool looksTheSame(const DrawItem& a, const DrawItem& b) {
+    return a.kind == b.kind && a.sprite == b.sprite && a.cx == b.cx && a.cy == b.cy && a.w == b.w && a.h == b.h &&
+           a.rotation == b.rotation && sameColour(a.tint, b.tint) && a.radius == b.radius && a.text == b.text &&
+           a.fontPx == b.fontPx && a.bold == b.bold && a.align == b.align;
+}
+
+/// How many items from the bottom up two frames have in common.
+std::size_t commonBottom(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < n && looksTheSame(a[i], b[i])) ++i;
+    return i;
+}
+
+/// A frame's screen, colours and viewport, without its items.
+DrawList frameSettingsOf(const DrawList& list) {
+    DrawList settings;
+    settings.screenWidth = list.screenWidth, settings.screenHeight = list.screenHeight;
+    settings.background = list.background, settings.letterbox = list.letterbox;
+    settings.viewportX = list.viewportX, settings.viewportY = list.viewportY;
+    settings.viewportW = list.viewportW, settings.viewportH = list.viewportH;
+    return settings;
+}
+
+bool sameSettings(const DrawList& a, const DrawList& b) {
+    return a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight && sameColour(a.background, b.background) &&
+           sameColour(a.letterbox, b.letterbox) && a.viewportX == b.viewportX && a.viewportY == b.viewportY &&
+           a.viewportW == b.viewportW && a.viewportH == b.viewportH;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const Assets& assets)
@@ -198,17 +231,73 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const Assets& assets)
 DrawListRenderer::~DrawListRenderer() = default;
 
 void DrawListRenderer::render(const DrawList& list) {
+    const SDL_Rect view = viewportRect(list);
+    const std::size_t first = drawBottom(list, view);
+    if (view.w > 0 && view.h > 0) drawItems(list, first, list.items.size(), view);
+    lastItems_ = list.items;
+    lastFrame_ = frameSettingsOf(list);
+}
+
+std::size_t DrawListRenderer::drawBottom(const DrawList& list, const SDL_Rect& view) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool sameFrame = sameSettings(list, lastFrame_) && backdrop_.width == width && backdrop_.height == height;
+    const std::size_t kept = sameFrame ? commonBottom(list.items, backdrop_.frame.items) : 0;
+    const bool backdropHolds = backdrop_.picture && kept == backdrop_.frame.items.size() && kept > 0;
+    // Still items beyond the backdrop (or a backdrop no longer right): draw it again with them.
+    const std::size_t still =
+        sameSettings(list, lastFrame_) && view.w > 0 && view.h > 0 ? commonBottom(list.items, lastItems_) : 0;
+    if (still > (backdropHolds ? kept : 0) && makeBackdrop(list, still, view)) {
+        SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
+        return still;
+    }
+    if (backdropHolds) {
+        SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
+        return kept;
+    }
+    drawBackground(list, view);
+    return 0;
+}
+
+bool DrawListRenderer::makeBackdrop(const DrawList& list, std::size_t count, const SDL_Rect& view) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (!SDL_RenderTargetSupported(renderer_) || width <= 0 || height <= 0) return false;
+    if (!backdrop_.picture || backdrop_.width != width || backdrop_.height != height) {
+        backdrop_ = Backdrop{};
+        backdrop_.picture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!backdrop_.picture) return false;
+        backdrop_.width = width, backdrop_.height = height;
+        SDL_SetTextureBlendMode(backdrop_.picture.get(), SDL_BLENDMODE_NONE);  // it covers the whole target
+    }
+    SDL_Texture* const screen = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, backdrop_.picture.get()) != 0) {
+        backdrop_ = Backdrop{};
+        return false;
+    }
+    drawBackground(list, view);
+    drawItems(list, 0, count, view);
+    SDL_SetRenderTarget(renderer_, screen);
+    backdrop_.frame = frameSettingsOf(list);
+    backdrop_.frame.items.assign(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
+void DrawListRenderer::drawBackground(const DrawList& list, const SDL_Rect& view) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     setDrawColour(renderer_, list.letterbox);
     SDL_RenderClear(renderer_);
-    const SDL_Rect view = viewportRect(list);
     if (view.w <= 0 || view.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     setDrawColour(renderer_, list.background);
     SDL_RenderFillRect(renderer_, &view);
+}
 
+void DrawListRenderer::drawItems(const DrawList& list, std::size_t first, std::size_t end, const SDL_Rect& view) {
     SDL_RenderSetClipRect(renderer_, &view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : list.items) {
+    for (std::size_t i = first; i < end; ++i) {
+        const DrawItem& item = list.items[i];
         if (item.tint.a <= 0) continue;
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
@@ -240,6 +329,14 @@ void DrawListRenderer::drawSprite(const DrawItem& item, const SDL_Rect& view) {
         return;
     }
     tint(texture, item.tint);
+    if (item.rotation == 0 && std::abs(tw - item.w) <= 1 && std::abs(th - item.h) <= 1) {
+        // A picture at its own size, on whole pixels: a plain copy, far cheaper than a scaled one.
+        const SDL_Rect source = part->whole ? SDL_Rect{0, 0, tw, th} : part->source;
+        const SDL_Rect dst{static_cast<int>(std::lround(part->dst.x)), static_cast<int>(std::lround(part->dst.y)),
+                           source.w, source.h};
+        SDL_RenderCopy(renderer_, texture, &source, &dst);
+        return;
+    }
     SDL_RenderCopyExF(renderer_, texture, part->whole ? nullptr : &part->source, &part->dst, item.rotation,
                       &part->pivot, SDL_FLIP_NONE);
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/TextureCache.h"
@@ -30,6 +31,23 @@ public:
     void render(const DrawList& list);
 
 private:
+    /// Items drawn from the bottom up that were the same in the frame before; kept drawn in a
+    /// picture of the whole target, so the still layers (the table, the board) cost one opaque
+    /// copy a frame instead of their blends.
+    struct Backdrop {
+        TexturePtr picture;
+        int width = 0, height = 0;
+        DrawList frame;  // the frame settings and the items it shows
+    };
+
+    /// Draws the bars, the background and the backdrop's items (kept or drawn again); the index of
+    /// the first item still to draw.
+    std::size_t drawBottom(const DrawList& list, const SDL_Rect& view);
+    void drawBackground(const DrawList& list, const SDL_Rect& view);
+    void drawItems(const DrawList& list, std::size_t first, std::size_t end, const SDL_Rect& view);
+    /// A backdrop of the target's size for the first `count` items of `list`; false when the
+    /// renderer cannot draw into a picture.
+    bool makeBackdrop(const DrawList& list, std::size_t count, const SDL_Rect& view);
     using SpriteKey = std::tuple<const Sprite*, int, int>;    // sprite, pixel width, height
     using TextKey = std::tuple<std::string, int, bool, int>;  // text, pixel size, bold, align
 
@@ -49,6 +67,9 @@ private:
     TextureCache<SpriteKey> sprites_;
     TextureCache<TextKey> texts_;
     FontPtr regular_, bold_;
+    Backdrop backdrop_;
+    std::vector<DrawItem> lastItems_;  // what the frame before showed
+    DrawList lastFrame_;               // its settings (no items)
     std::set<std::string> broken_;  // files that failed once: neither retried nor logged again every frame
 };
 

@@ -1,0 +1,103 @@
+// Speed of a drawn frame: the draw list of a screen and its software rendering into a picture of
+// the phone's size, without PNG encoding, as the window draws every frame after the first (the
+// sprite and text caches already filled). docs/performance.md records the figures.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "app/launch/Launch.h"
+#include "game/state/MatchState.h"
+#include "game/state/Seats.h"
+#include "platform/backend/sdl/DrawListRenderer.h"
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/render/DrawList.h"
+
+namespace {
+
+constexpr int kMenuScene = 1;
+constexpr int kGameScene = 3;
+// Game time a four-CPU match is played for before its frame is drawn: pawns out on the track,
+// dice in play, plates and glows lit.
+constexpr double kMidMatchSeconds = 240;
+
+/// An engine of the game's own scenes at one screen size, drawn by the software renderer into a
+/// picture of that size.
+struct SoftwareScreen {
+    launch::PrefsFolder prefs{""};
+    platform::Engine engine;
+    platform::sdl::TtfGuard ttf;
+    platform::sdl::SurfacePtr surface;
+    platform::sdl::RendererPtr renderer;
+
+    SoftwareScreen(int width, int height)
+        : engine(launch::gameEngineOptions("", prefs.path(), width, height)),
+          surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {
+        platform::Log::setEchoToStderr(false);
+        platform::Log::setCaptureLimit(0);
+        engine.setRecordRequests(false);
+    }
+};
+
+/// Plays a seeded four-CPU match on the fast clock until it is `seconds` of game time old.
+void playMatchFor(platform::Engine& engine, double seconds) {
+    game::AppController::resetToInitialValues();
+    game::applySeats("red=cpu,blue=cpu,yellow=cpu,green=cpu");
+    platform::Random::seed(7);
+    engine.loadScene(kGameScene);
+    const double start = engine.time();
+    while (engine.time() - start < seconds && !game::AppController::IsGameOver) {
+        const double next = engine.timeToNextEvent();
+        engine.step(next > 0 && next < 0.25 ? static_cast<float>(next) : 0.25f);
+    }
+}
+
+/// Frames as the window draws them, the game going on at 60 frames a second between them: the draw
+/// list, then every item into the picture. The engine's step is left out of the time; the slowest
+/// frame is a counter of its own (the frames that draw the still layers again, at a turn change).
+void drawFrames(benchmark::State& state, SoftwareScreen& screen) {
+    platform::sdl::DrawListRenderer drawer(screen.renderer.get(), screen.engine.assets());
+    platform::DrawList list;
+    screen.engine.buildDrawList(list);
+    drawer.render(list);  // the first frame rasterises the pictures and text it shows
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.engine.step(1.0f / 60.0f);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        screen.engine.buildDrawList(list);
+        drawer.render(list);
+        SDL_RenderFlush(screen.renderer.get());
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["items"] = static_cast<double>(list.items.size());
+    state.counters["slowest_ms"] = slowest;
+}
+
+void BM_DrawGameSceneMidMatch(benchmark::State& state) {
+    SoftwareScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    playMatchFor(screen.engine, kMidMatchSeconds);
+    drawFrames(state, screen);
+}
+BENCHMARK(BM_DrawGameSceneMidMatch)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_DrawMenu(benchmark::State& state) {
+    SoftwareScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!screen.engine.hasScene(kMenuScene)) {
+        state.SkipWithError("the menu (scene 1) is not in this build's scenes yet");
+        return;
+    }
+    screen.engine.loadScene(kMenuScene);
+    for (int i = 0; i < 120; ++i) screen.engine.step(1.0f / 60.0f);  // past the menu's opening animations
+    drawFrames(state, screen);
+}
+BENCHMARK(BM_DrawMenu)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+}  // namespace
