@@ -171,10 +171,41 @@ private:
 }  // namespace
 
 platform::json MatchReport::toJson() const {
-    return {{"seed", seed},           {"finishingOrder", finishingOrder}, {"rolls", rolls},
+    platform::json j{{"seed", seed},           {"finishingOrder", finishingOrder}, {"rolls", rolls},
             {"moves", moves},         {"captures", captures},             {"bonusUsed", bonusUsed},
             {"bonusForfeited", bonusForfeited}, {"gameSeconds", gameSeconds}, {"frames", frames},
             {"wallSeconds", wallSeconds},       {"violation", violation}};
+    if (!lastLogLines.empty()) j["lastLogLines"] = lastLogLines;
+    return j;
+}
+
+namespace {
+
+/// The member `key` of a match report as T; a missing key or one of another type is named.
+template <class T>
+T reportMember(const platform::json& j, const char* key) {
+    if (!j.is_object() || !j.contains(key)) throw platform::DataError(std::string("a match report has no \"") + key + "\"");
+    try {
+        return j[key].get<T>();
+    } catch (const platform::json::exception&) {
+        throw platform::DataError(std::string("a match report's \"") + key + "\" is of the wrong type: " + j[key].dump());
+    }
+}
+
+}  // namespace
+
+MatchReport MatchReport::fromJson(const platform::json& j) {
+    MatchReport r;
+    r.seed = reportMember<std::uint64_t>(j, "seed");
+    r.finishingOrder = reportMember<std::vector<std::string>>(j, "finishingOrder");
+    r.rolls = reportMember<long>(j, "rolls"), r.moves = reportMember<long>(j, "moves");
+    r.captures = reportMember<long>(j, "captures"), r.bonusUsed = reportMember<long>(j, "bonusUsed");
+    r.bonusForfeited = reportMember<long>(j, "bonusForfeited");
+    r.gameSeconds = reportMember<double>(j, "gameSeconds"), r.frames = reportMember<long>(j, "frames");
+    r.wallSeconds = reportMember<double>(j, "wallSeconds");
+    r.violation = reportMember<std::string>(j, "violation");
+    if (j.contains("lastLogLines")) r.lastLogLines = reportMember<std::vector<std::string>>(j, "lastLogLines");
+    return r;
 }
 
 MatchSimulator::MatchSimulator(platform::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
@@ -194,7 +225,9 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
         engine_.loadScene(options_.gameScene);
         const Table table = Table::of(engine_);
         Observer observer(table);
-        const double start = engine_.time();
+        // The match's own clock: the engine's runs on over every match of the process, and a
+        // difference of its readings would round differently with each match played before.
+        double gameSeconds = 0;
         while (!AppController::IsGameOver) {
             float dt = 1.0f / 60.0f;
             if (options_.fastClock) {
@@ -202,6 +235,7 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
                 dt = next >= options_.maxStep ? options_.maxStep : (next > 0 ? static_cast<float>(next) : dt);
             }
             engine_.step(dt);
+            gameSeconds += engine_.deltaTime();
             ++r.frames;
             std::string broken = observer.afterFrame(r);
             if (broken.empty()) broken = brokenRule(table);
@@ -210,13 +244,13 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
                 r.lastLogLines = platform::Log::takeCapturedLines();
                 break;
             }
-            if (engine_.time() - start > options_.maxGameSeconds) {
+            if (gameSeconds > options_.maxGameSeconds) {
                 r.violation = "stuck: the match has not ended after " + std::to_string(options_.maxGameSeconds) +
                               " s of game time";
                 break;
             }
         }
-        r.gameSeconds = engine_.time() - start;
+        r.gameSeconds = gameSeconds;
         observer.finish(r);
     } catch (const platform::DataError& e) {
         r.violation = std::string("the game scene failed: ") + e.what();
@@ -259,50 +293,57 @@ std::string differenceBetween(const MatchReport& fast, const MatchReport& slow) 
 
 }  // namespace
 
+void SimulationTally::add(const MatchReport& r, int number) {
+    if (json_)
+        out_ << r.toJson().dump() << "\n";
+    else
+        out_ << line(r, number) << "\n";
+    total_.rolls += r.rolls, total_.moves += r.moves, total_.captures += r.captures;
+    total_.bonusUsed += r.bonusUsed, total_.bonusForfeited += r.bonusForfeited;
+    total_.gameSeconds += r.gameSeconds, total_.frames += r.frames;
+    ++played_;
+    violations_ += !r.violation.empty();
+}
+
+void SimulationTally::writeTotal(double wallSeconds, int workers) {
+    const double perSecond = wallSeconds > 0 ? played_ / wallSeconds : 0;
+    if (json_) {
+        platform::json t = total_.toJson();
+        t.erase("seed"), t.erase("finishingOrder"), t.erase("violation");
+        t["wallSeconds"] = wallSeconds, t["workers"] = workers;
+        t["matches"] = played_, t["violations"] = violations_, t["matchesPerSecond"] = perSecond;
+        out_ << platform::json{{"total", t}}.dump() << "\n";
+    } else {
+        out_ << "total: " << played_ << " matches, " << violations_ << " violations; rolls " << total_.rolls
+             << ", moves " << total_.moves << ", captures " << total_.captures << ", bonus moves used "
+             << total_.bonusUsed << ", forfeited " << total_.bonusForfeited << "; " << total_.gameSeconds
+             << " game s, " << total_.frames << " frames, " << wallSeconds << " s wall";
+        if (workers > 1) out_ << " on " << workers << " workers";
+        out_ << " (" << perSecond << " matches/s)\n";
+    }
+}
+
 int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostream& out) {
-    const int matches = run.matches;
-    const std::uint64_t seed = run.firstSeed;
-    const bool json = run.json;
     MatchSimulator::Options options;
     options.seats = run.seats.empty() ? options.seats : run.seats;
     MatchSimulator fast(engine, options);
     options.fastClock = false;
     MatchSimulator stepped(engine, options);
-    MatchReport total;
-    int failed = 0, played = 0;
-    for (int m = 0; m < matches; ++m, ++played) {
-        MatchReport r = fast.play(seed + static_cast<std::uint64_t>(m));
+    SimulationTally tally(out, run.json);
+    double wallSeconds = 0;  // the matches' own time: reading the scene file is left out
+    for (int m = 0; m < run.matches; ++m) {
+        MatchReport r = fast.play(run.firstSeed + static_cast<std::uint64_t>(m) * run.seedStride);
         if (run.checkSteps && r.violation.empty()) {
             const MatchReport slow = stepped.play(r.seed);
             if (const std::string d = differenceBetween(r, slow); !d.empty())
                 r.violation = "fast clock and 1/60 s steps disagree on the " + d;
         }
-        if (json)
-            out << r.toJson().dump() << "\n";
-        else
-            out << line(r, m + 1) << "\n";
-        total.rolls += r.rolls, total.moves += r.moves, total.captures += r.captures;
-        total.bonusUsed += r.bonusUsed, total.bonusForfeited += r.bonusForfeited;
-        total.gameSeconds += r.gameSeconds, total.frames += r.frames, total.wallSeconds += r.wallSeconds;
-        failed += !r.violation.empty();
-        if (!r.violation.empty()) {  // the first violation stops the run
-            ++played;
-            break;
-        }
+        wallSeconds += r.wallSeconds;
+        tally.add(r, m + 1);
+        if (!r.violation.empty()) break;  // the first violation stops the run
     }
-    const double perSecond = total.wallSeconds > 0 ? played / total.wallSeconds : 0;
-    if (json) {
-        platform::json t = total.toJson();
-        t.erase("seed"), t.erase("finishingOrder"), t.erase("violation");
-        t["matches"] = played, t["violations"] = failed, t["matchesPerSecond"] = perSecond;
-        out << platform::json{{"total", t}}.dump() << "\n";
-    } else {
-        out << "total: " << played << " matches, " << failed << " violations; rolls " << total.rolls << ", moves "
-            << total.moves << ", captures " << total.captures << ", bonus moves used " << total.bonusUsed
-            << ", forfeited " << total.bonusForfeited << "; " << total.gameSeconds << " game s, " << total.frames
-            << " frames, " << total.wallSeconds << " s wall (" << perSecond << " matches/s)\n";
-    }
-    return failed == 0 ? 0 : 1;
+    tally.writeTotal(wallSeconds, 1);
+    return tally.violations() == 0 ? 0 : 1;
 }
 
 }  // namespace game
