@@ -10,6 +10,7 @@
 #include "game/state/MatchState.h"
 #include "game/state/Seats.h"
 #include "platform/core/Engine.h"
+#include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
@@ -25,7 +26,7 @@ struct QuietEngine {
     QuietEngine() {
         platform::Log::setEchoToStderr(false);
         platform::Log::setCaptureLimit(0);
-        engine.setRecordRequests(false);
+        engine.recording().setRecording(false);
     }
 };
 

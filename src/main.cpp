@@ -14,6 +14,7 @@
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/drive/DriveSession.h"
@@ -74,7 +75,7 @@ int runSimulate(platform::Engine& engine, const Options& o) {
     // Thousands of matches log millions of lines that nobody reads.
     platform::Log::setEchoToStderr(false);
     platform::Log::setCaptureLimit(40);  // kept for the report of a violation
-    engine.setRecordRequests(false);
+    engine.recording().setRecording(false);
     const game::SimulationRun run{.matches = o.simulate,
                                   .firstSeed = o.seed.value_or(1),
                                   .seedStride = o.seedStride,

@@ -89,7 +89,7 @@ protected:
 
     /// Where the main camera shows a point of the world, or a node.
     platform::Vec2 screenOf(platform::Vec3 world) const {
-        return engine_->mainCamera()->worldToScreen(world);
+        return platform::mainCamera(*engine_)->worldToScreen(world);
     }
     platform::Vec2 screenOf(const platform::Node& n) const { return screenOf(n.position()); }
 

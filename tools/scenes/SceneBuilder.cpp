@@ -115,7 +115,9 @@ json gameManagerRoot(json fields) {
 }
 
 json fadePanelRoot() {
-    const json cover = node("Cover", {screenCover(json::array({0, 0, 0, 0})), animator("fade")});
+    // The fade plays on while a match is paused (unscaled time), so a paused match can be left.
+    const json cover = node("Cover", {screenCover(json::array({0, 0, 0, 0})),
+                                      component("Animator", {{"controller", "fade"}, {"updateMode", "unscaled"}})});
     return node("FadePanel", {screenCanvas(10), component("FadePanel")}, {cover});
 }
 

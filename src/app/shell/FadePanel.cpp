@@ -24,7 +24,7 @@ void FadePanel::start() {
 void FadePanel::LoadLevel(int sceneName) {
     if (fadingPanelAnimator) fadingPanelAnimator->setTrigger("FadeIn");
     tempSceneIndex = sceneName;
-    invoke("LoadScene", kFadeSeconds);
+    invokeRealtime("LoadScene", kFadeSeconds);  // a paused match (time scale 0) still leaves
 }
 
 void FadePanel::LoadScene() { startRoutine(LoadSceneASynce(tempSceneIndex)); }

@@ -8,7 +8,7 @@
 namespace game {
 
 /// Every faded screen change: the cover fades in, and a second later the next scene loads in the
-/// background and replaces this one.
+/// background and replaces this one. Both run on unscaled time, so a paused match can be left.
 class FadePanel : public platform::Behaviour {
 public:
     static void describe(platform::Describer<FadePanel>& d);

@@ -4,6 +4,8 @@
 
 #include "game/board/Coin.h"
 #include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiText.h"
+#include "platform/components/UiImage.h"
 #include "platform/components/UiButton.h"
 #include "platform/core/Node.h"
 

@@ -6,6 +6,7 @@
 #include "game/state/MatchState.h"
 #include "game/state/MatchStats.h"
 #include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiText.h"
 #include "platform/core/Node.h"
 
 namespace game {

@@ -12,7 +12,7 @@ bool Utility::singleTouchOn(const platform::Collider2D* collider, platform::Touc
     const platform::Touch& touch = Input::touch(0);
     if (touch.phase != phase) return false;
     platform::Engine& engine = platform::Engine::current();
-    const platform::Camera* camera = engine.mainCamera();
+    const platform::Camera* camera = platform::mainCamera(engine);
     if (!camera) return false;
     const platform::Vec3 world = camera->screenToWorld(touch.position);
     return engine.overlapPoint({world.x, world.y}) == collider;

@@ -87,9 +87,9 @@ void GameManager::describe(platform::Describer<GameManager>& d) {
 
 void GameManager::awake() {
     // findAny: while a scene is being created, nodes later in scene order are not switched on yet.
+    // The fade belongs to the app around the match: it is reached by its message, "LoadLevel".
     Node* panel = platform::Engine::current().findAny("FadePanel");
-    FadePanel* script = panel ? panel->get<FadePanel>() : nullptr;
-    if (script) fadePanelScript = platform::ComponentRef<FadePanel>(panel->ref(), script);
+    fadePanel = panel ? panel->ref() : NodeRef();
 }
 
 void GameManager::start() {
@@ -100,7 +100,7 @@ void GameManager::start() {
 }
 
 void GameManager::LoadScene(int level) {
-    if (fadePanelScript) fadePanelScript->LoadLevel(level);
+    if (Node* panel = fadePanel.get()) panel->sendMessage("LoadLevel", level);
 }
 
 void GameManager::GameManagerStartGame() {

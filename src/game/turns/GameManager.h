@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/shell/FadePanel.h"
 #include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
 #include "game/state/Partner.h"
@@ -78,7 +77,7 @@ private:
     void endSelection();
 
     std::vector<platform::NodeRef> pawnObjs;
-    platform::ComponentRef<FadePanel> fadePanelScript;
+    platform::NodeRef fadePanel;  // the node of the faded scene change (app/shell/FadePanel)
     Partner<ViewController> board_{kBoardNode};
 };
 

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiText.h"
+#include "platform/components/UiImage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 
@@ -70,9 +72,21 @@ Arg eventArg(const json& a) {
 
 }  // namespace
 
+void Animator::checkBindings(const std::string& nodePath) const {
+    if (!controller) return;
+    for (const auto& [_, state] : controller->states) {
+        if (!state.clip) continue;
+        for (const auto& e : state.clip->events)
+            if (!node()->hasMethod("", e.method))
+                throw DataError("node '" + nodePath + "', Animator: clip '" + state.clip->name + "' calls '" + e.method +
+                                "', which no behaviour of the node has");
+    }
+}
+
 void Animator::describe(Describer<Animator>& d) {
     d.field("controller", &Animator::controller);
     d.field("speed", &Animator::speed, {0.0f, kMaxSpeed});
+    d.field("updateMode", static_cast<Clock Animator::*>(&Animator::clock_));
     d.method("SetTrigger", &Animator::setTrigger);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/anim/Anim.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Roles.h"
 
 namespace platform {
 
@@ -14,20 +15,29 @@ class SpriteRenderer;
 class UiImage;
 class UiText;
 
+template <>
+struct EnumTraits<Clock> {
+    static constexpr std::pair<const char*, Clock> members[] = {{"scaled", Clock::Scaled},
+                                                                {"unscaled", Clock::Unscaled}};
+};
+
 /// Plays the clips of a controller on its node and the nodes below it, and fires their events.
 /// Switching it off freezes the animation where it is; switching it on goes on from there.
-class Animator : public Component {
+class Animator : public Component, public Animated {
 public:
     /// How much faster than the clock the clips play; a scene or `set` beyond 0..kMaxSpeed is refused.
     static constexpr float kMaxSpeed = 100.0f;
 
     ControllerRef controller = nullptr;
     float speed = 1;
+    // The scene field "updateMode" is the clock it plays on (Animated::clock): "unscaled" plays on
+    // while the game is paused (time scale 0), as dialogs, the fade and menus do.
 
     Animator() = default;
     /// A copy (Engine::instantiate) carries the fields, not the place in a clip: it starts in the
     /// entry state and animates the nodes below itself.
-    Animator(const Animator& other) : Component(other), controller(other.controller), speed(other.speed) {}
+    Animator(const Animator& other)
+        : Component(other), Animated(other), controller(other.controller), speed(other.speed) {}
     Animator& operator=(const Animator&) = delete;
 
     static void describe(Describer<Animator>& d);
@@ -37,10 +47,13 @@ public:
     void setTrigger(const std::string& trigger);
     /// Replaces the controller and enters its entry state.
     void setController(ControllerRef c);
-    /// Moves the clip on by `delta` scaled seconds, applies it and fires events passed.
-    void advance(float delta);
-    /// Scaled seconds until the next event or state change, or a large number.
-    double timeToNextEvent() const;
+    /// Moves the clip on by `delta` seconds of its clock (times `speed`), applies it and fires
+    /// events passed.
+    void advance(float delta) override;
+    /// Seconds of its clock until the next event or state change, or a large number.
+    double timeToNextEvent() const override;
+    /// Each clip event's method must exist on a behaviour of the node: checked when the scene is read.
+    void checkBindings(const std::string& nodePath) const override;
     const std::string& stateName() const;
     float stateTime() const { return time_; }
 

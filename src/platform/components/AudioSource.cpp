@@ -3,6 +3,7 @@
 #include "platform/core/AudioOut.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/services/Services.h"
 
 namespace platform {
 
@@ -24,8 +25,7 @@ void AudioSource::onDisable() { stop(); }
 
 int AudioSource::start(const AudioClip& c, bool looping) {
     Engine& e = node()->engine();
-    if (e.recordsRequests())
-        e.recordRequest({{"sound", "started"}, {"clip", c.name}, {"node", node()->path()}, {"muted", mute}});
+    if (e.services().notesSounds()) e.services().noteSound("started", c.name, node()->path(), mute);
     return e.audio().play(c, looping, mute ? 0.0f : volume);
 }
 
@@ -43,8 +43,7 @@ void AudioSource::stop() {
     if (voice_ == 0) return;
     Engine& e = node()->engine();
     e.audio().stop(voice_);
-    if (e.recordsRequests())
-        e.recordRequest({{"sound", "stopped"}, {"clip", clip ? clip->name : ""}, {"node", node()->path()}});
+    if (e.services().notesSounds()) e.services().noteSound("stopped", clip ? clip->name : "", node()->path(), mute);
     voice_ = 0;
 }
 

@@ -48,6 +48,8 @@ Vec3 Camera::screenToWorld(Vec2 screen) const {
     return p;
 }
 
+Camera* mainCamera(const Engine& engine) { return static_cast<Camera*>(engine.mainViewpoint()); }
+
 DT_REGISTER_CLASS(Camera);
 
 }  // namespace platform

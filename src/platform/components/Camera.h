@@ -2,11 +2,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Roles.h"
 
 namespace platform {
 
 /// The 2D orthographic camera. It keeps its aspect inside any screen (letterbox, never stretch).
-class Camera : public Component {
+class Camera : public Component, public Viewpoint {
 public:
     float orthographicSize = 5;  // half the visible height, world units
     float aspect = 0;            // width / height; 0 follows the screen
@@ -26,5 +27,8 @@ public:
     /// World -> screen as a transform, and the pixels one world unit covers.
     Affine worldToScreenMatrix(int screenWidth, int screenHeight) const;
 };
+
+/// The first enabled camera of an active node, or null.
+Camera* mainCamera(const Engine& engine);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Roles.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ struct EnumTraits<ColliderShape> {
 };
 
 /// A tap area: a box or a circle in the node's space (scaled and rotated with it).
-class Collider2D : public Component {
+class Collider2D : public Component, public TapArea {
 public:
     ColliderShape shape = ColliderShape::Box;
     Vec2 size{1, 1};
@@ -25,7 +26,7 @@ public:
 
     static void describe(Describer<Collider2D>& d);
     /// Whether a world point lies inside.
-    bool contains(Vec2 world) const;
+    bool contains(Vec2 world) const override;
     /// World position of the collider's centre.
     Vec3 worldCentre() const;
 };

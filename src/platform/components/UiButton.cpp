@@ -1,6 +1,7 @@
 #include "platform/components/UiButton.h"
 
 #include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiImage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 
@@ -62,6 +63,13 @@ bool UiButton::press() {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (const auto& b : onClick) b.fire();
     return true;
+}
+
+void UiButton::checkBindings(const std::string& nodePath) const {
+    for (const auto& b : onClick)
+        if (!b.target || !b.target->hasMethod(b.className, b.method))
+            throw DataError("node '" + nodePath + "', UiButton.onClick: no method '" + b.method + "' on '" +
+                            (b.target ? b.target->name() : std::string("null")) + "'");
 }
 
 Vec2 UiButton::hitSize() const {

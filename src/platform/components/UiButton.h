@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Roles.h"
 
 namespace platform {
 
@@ -33,7 +34,7 @@ struct FieldCodec<MethodBinding> {
 };
 
 /// A pressable rectangle; a press (touch begun and ended on it) fires its bindings.
-class UiButton : public Component {
+class UiButton : public Component, public Pressable {
 public:
     bool interactable = true;
     Vec2 size{0, 0};  // hit rectangle in node units; 0 × 0 takes the node's UiImage size
@@ -41,9 +42,11 @@ public:
 
     static void describe(Describer<UiButton>& d);
     /// Fires the bindings when interactable; returns whether it did.
-    bool press();
+    bool press() override;
     /// The hit rectangle size in node units.
     Vec2 hitSize() const;
+    /// Each binding's method must exist on its target: checked when the scene is read.
+    void checkBindings(const std::string& nodePath) const override;
 };
 
 }  // namespace platform

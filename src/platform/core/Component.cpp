@@ -27,6 +27,10 @@ void Component::invokeRepeating(std::string_view method, float delay, float repe
     node_->engine().scheduler().invoke(this, method, delay, repeat);
 }
 
+void Component::invokeRealtime(std::string_view method, float delay) {
+    node_->engine().scheduler().invoke(this, method, delay, -1, Clock::Unscaled);
+}
+
 void Component::startRoutine(Routine routine) { node_->engine().scheduler().start(this, std::move(routine)); }
 
 bool Component::callMethod(std::string_view method, const Arg& arg) {

@@ -44,6 +44,10 @@ public:
     /// The app went to the background (true) or came back (false).
     virtual void onAppPause(bool /*paused*/) {}
     virtual void onDestroy() {}
+    /// When its scene file is read, after every field is filled: a component that names methods
+    /// (button presses, animation events) throws DataError for one that does not exist, so a bad
+    /// file fails to load instead of failing when a player taps.
+    virtual void checkBindings(const std::string& /*nodePath*/) const {}
 
     // --- helpers every behaviour uses ---
     /// Calls a registered method of this behaviour by name after `delay` seconds of scaled time:
@@ -52,6 +56,9 @@ public:
     void invoke(std::string_view method, float delay);
     /// The same, then every `repeat` seconds.
     void invokeRepeating(std::string_view method, float delay, float repeat);
+    /// `invoke` on unscaled time: fires while the game is paused (time scale 0), as a dialog's or
+    /// the fade's steps must.
+    void invokeRealtime(std::string_view method, float delay);
     /// Runs a stepped routine owned by this behaviour.
     void startRoutine(Routine routine);
     /// Calls a registered method by name now; false when this class has no such method.

@@ -12,21 +12,21 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
-#include "platform/core/Json.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/InputFrame.h"
+#include "platform/core/Roles.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/render/DrawList.h"
+#include "platform/services/Services.h"
 
 namespace platform {
 
 class Node;
 class Component;
-class Camera;
-class Collider2D;
 class PrefStore;
+class Services;
+class RecordingServices;
 class AudioOut;
 class SceneLoader;
 
@@ -38,7 +38,7 @@ struct AsyncLoad {
 
 /// The running engine: loaded scenes, the frame, time, input and the services behaviours use.
 /// Behaviours reach it through Engine::current() or the static facades (Time, Input, Screen, ...).
-class Engine {
+class Engine : public MainThreadDispatcher {
 public:
     struct Options {
         std::vector<std::filesystem::path> assetRoots;
@@ -106,9 +106,9 @@ public:
     /// Runs one frame of `unscaledDelta` seconds, held to 0..Options::maxFrameStep (see
     /// docs/architecture.md for the order).
     void step(float unscaledDelta);
-    /// Unscaled seconds until the next delayed call, routine or animation event is due: a step of
-    /// exactly that runs it. 0 when a routine waits for the next frame; a huge number (or
-    /// infinity) when nothing waits or the time scale is 0.
+    /// Unscaled seconds until the next delayed call, routine or animation event is due, on either
+    /// clock: a step of exactly that runs it. 0 when a routine waits for the next frame; a huge
+    /// number when nothing waits (at time scale 0 only what runs on unscaled time counts).
     double timeToNextEvent() const;
 
     // --- time ---
@@ -127,38 +127,34 @@ public:
     Assets& assets() { return *assets_; }
     PrefStore& prefs() { return *prefs_; }
     Scheduler& scheduler() { return scheduler_; }
-    /// The collider under a world point: the latest in scene order among the enabled ones of
-    /// active nodes (kept nodes come after the scene). One scaled to nothing covers nothing.
-    Collider2D* overlapPoint(Vec2 world) const;
-    /// The first enabled camera of an active node, or null.
-    Camera* mainCamera() const;
+    /// The tap area (collider) under a world point: the latest in scene order among the enabled
+    /// ones of active nodes (kept nodes come after the scene). One scaled to nothing covers nothing.
+    Component* overlapPoint(Vec2 world) const;
+    /// The first enabled viewpoint (camera) of an active node, or null; `mainCamera` in
+    /// components/Camera.h gives it as a Camera.
+    Component* mainViewpoint() const;
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
     void setAudio(AudioOut* audio) { audio_ = audio; }
     AudioOut& audio() { return *audio_; }
-    /// Platform requests (URLs, quit, sounds, notifications, ads) for the drive protocol.
-    void recordRequest(json request);
-    json takeRequests();
-    void setRecordRequests(bool record) { recordRequests_ = record; }
-    bool recordsRequests() const { return recordRequests_; }
-    bool quitRequested() const { return quitRequested_; }
-    void requestQuit();
-    /// Work handed over from other threads; runs on the main thread in the next frame.
-    void post(std::function<void()> work);
-    /// Everything to draw this frame, immediate-mode labels included.
-    void buildDrawList(DrawList& out);
-    /// Immediate-mode labels drawn during onGui land here, above everything else.
-    void addGuiItem(DrawItem item);
-    /// Opens a URL on the platform (the window sets it; headless records only).
-    std::function<void(const std::string&)> urlOpener;
-    /// Reference pixels of a screen-space canvas (720 × 1280, origin at the centre, y up) to screen
-    /// pixels: scaled to fit the camera's viewport, as drawn. `pixelsPerUnit` gets the scale.
-    Affine canvasToScreen(float* pixelsPerUnit = nullptr) const;
-    /// The node of the screen-space canvas a node is laid out on, or null for a node of the world.
-    static const Node* canvasAbove(const Node& node);
+    /// URLs, quit, notifications and ads: the window's own, or (by default) recorded for the drive
+    /// protocol. The engine does not own services handed to it.
+    void setServices(Services* services);
+    Services& services() { return *services_; }
+    /// The headless services, always there: what was asked of them while no others were set.
+    RecordingServices& recording() { return *recorded_; }
+    /// Work handed over from other threads (the main-thread dispatcher); runs on the main thread
+    /// in the next frame.
+    void post(std::function<void()> work) override;
+    /// The drawables of the current lists, in scene order; the draw pass (components/) reads them.
+    const std::vector<Role<Drawable>>& drawables();
+    /// Runs onGui of every active behaviour that has it (when a frame is drawn).
+    void runGui();
     /// Presses a UI button the way a click does; false when it is not interactable.
     bool pressButton(Node* node);
+    /// Where finished touches go (installed once by the layer that owns buttons and cameras).
+    static void installTapRouter(TapRouter* router) { tapRouter_ = router; }
 
     // --- used by nodes and components ---
     void markStructureChanged() { structureDirty_ = true; }
@@ -171,12 +167,11 @@ private:
     /// On, on an active node, and not about to be destroyed: the frame's hot loops ask this often.
     static bool isLive(const Component* c);
     void deliverInput();
-    void deliverTapRelease(Vec2 screenPoint, Vec2 beganAt);
-    void clickButtonAt(Vec2 screenPoint, Vec2 beganAt);
     void runStarts();
     void runUpdates();
-    void advanceAnimators(float delta);
-    void advanceEachLiveAnimator(std::size_t from, float delta);
+    void advanceAnimators();
+    void advanceEachLiveAnimator(std::size_t from);
+    void advanceOne(const Role<Animated>& a) const;
     void listLiveAnimators();
     void noteIfAnimator(Component& c);
     void runPosted();
@@ -184,14 +179,20 @@ private:
     void performPendingLoad();
     void replaceCurrentScene(int index);
     void destroyNow(Node* node);
+    /// Puts a new node (made or copied) under `parent`, or as a root of the current scene, and
+    /// switches it on when its parent is active.
+    Node* adopt(std::unique_ptr<Node> node, Node* parent);
 
     static inline Engine* running_ = nullptr;
+    static inline TapRouter* tapRouter_ = nullptr;
     Options options_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<SceneLoader> loader_;
-    std::unique_ptr<AudioOut> nullAudio_;
+    std::unique_ptr<AudioOut> silentAudio_;
     AudioOut* audio_ = nullptr;
+    std::unique_ptr<RecordingServices> recorded_;
+    Services* services_ = nullptr;
     Scheduler scheduler_;
     std::unique_ptr<Scene> current_;
     std::unique_ptr<Scene> kept_;
@@ -204,7 +205,9 @@ private:
     std::int64_t frame_ = 0;
     int screenWidth_, screenHeight_;
 
-    bool busy_ = false;  // behaviours are being called: a frame, a scene made or ended, a press, onGui
+    // Behaviours are being called (a frame, a scene made or ended, a press, onGui): a scene load
+    // asked for now waits for the end of the frame.
+    bool callingBehaviours_ = false;
     bool structureDirty_ = true;
     struct NameHash {
         using is_transparent = void;
@@ -212,14 +215,21 @@ private:
     };
     /// Every node of a name, in depth-first order; rebuilt with the lists (names stay as keys).
     std::unordered_map<std::string, std::vector<Node*>, NameHash, std::equal_to<>> byName_;
-    std::vector<Component*> updaters_, animators_, colliders_, cameras_, guis_, renderables_, pausables_;
+    std::vector<Component*> updaters_, guis_, pausables_;
+    std::vector<Role<Animated>> animators_;
+    std::vector<Role<TapArea>> tapAreas_;
+    std::vector<Role<Viewpoint>> viewpoints_;
+    std::vector<Role<Drawable>> drawables_;
     std::vector<Component*> startQueue_;
-    std::vector<Component*> walkBuffer_;
+    // Copies of the lists the frame walks, kept between frames so that a frame allocates nothing:
+    // behaviours may add or destroy nodes, or ask the collider query, in the middle of a walk.
+    std::vector<Component*> updaterWalk_;
+    std::vector<Role<Animated>> animatorWalk_;
     // Most animators of the game scene sit on switched-off nodes (a pawn's blink, the dice of the
     // seats not in turn). The frame's animation pass and the fast clock's search visit only those
     // that were live when last listed: positions in animators_, listed again once an animator has
     // been switched on or off (or the lists rebuilt) since.
-    std::vector<std::size_t> liveAnimators_, liveWalk_;
+    std::vector<std::size_t> liveAnimators_, liveAnimatorWalk_;
     std::uint64_t animatorSwitches_ = 1;   // animators switched on or off, and list rebuilds, so far
     std::uint64_t liveListedAt_ = 0;       // the count when liveAnimators_ was made
     std::vector<NodeRef> destroyQueue_;
@@ -227,11 +237,6 @@ private:
     int pendingLoad_ = -1;
     std::shared_ptr<AsyncLoad> pendingAsync_;
 
-    bool recordRequests_ = true;
-    bool quitRequested_ = false;
-    json requests_ = json::array();
-
-    std::vector<DrawItem> guiItems_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     // Set with posted_ under the lock: the frames without posted work (nearly all) skip the lock.

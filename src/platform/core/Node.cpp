@@ -179,6 +179,12 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
+bool Node::hasMethod(std::string_view className, std::string_view method) const {
+    for (const auto& c : components_)
+        if ((className.empty() || c->classInfo().name == className) && c->classInfo().method(method)) return true;
+    return false;
+}
+
 void Node::sendMessage(std::string_view method, const Arg& arg) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();

@@ -92,6 +92,9 @@ public:
 
     /// Calls the method on every behaviour of this node that has it (a named message).
     void sendMessage(std::string_view method, const Arg& arg = {});
+    /// Whether a behaviour of this node has the method (of class `className`, or of any class
+    /// when it is empty).
+    bool hasMethod(std::string_view className, std::string_view method) const;
 
     NodeRef ref() const { return NodeRef(this); }
     Engine& engine() const { return engine_; }
@@ -135,5 +138,12 @@ private:
 /// "name[k]" picks the k-th sibling of that name, or a bare name searched depth-first. Null when
 /// nothing matches or the path is malformed. Scene data and Engine::resolvePath both use it.
 Node* resolveNodePath(const std::vector<Node*>& roots, std::string_view path);
+
+/// Calls `f` on `node` and every node below it, depth-first, parents before children.
+template <class F>
+void forEachInSubtree(Node* node, F&& f) {
+    f(node);
+    for (std::size_t i = 0; i < node->childCount(); ++i) forEachInSubtree(node->child(i), f);
+}
 
 }  // namespace platform

@@ -24,6 +24,7 @@
 #include "platform/core/DataError.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/Json.h"
+#include "platform/core/Roles.h"
 
 /// Registers a component or behaviour class under its own name, with the fields and methods its
 /// static `describe(Describer<Class>&)` names. Write it once, in the class's .cpp file.
@@ -108,9 +109,14 @@ struct ClassInfo {
     std::vector<MethodInfo> methods;
     bool hasUpdate = false;
     bool hasGui = false;
-    /// Engine components the frame walks in lists of their own; learnt from the first instance.
-    enum class Kind { Unknown, Other, Animator, Collider, Camera, Drawable };
-    mutable Kind kind = Kind::Unknown;
+    /// The roles (core/Roles.h) its instances play, as casts known when the class is registered:
+    /// the engine lists every component by its roles without searching its bases.
+    struct Roles {
+        Animated* (*animated)(Component*) = nullptr;
+        Drawable* (*drawable)(Component*) = nullptr;
+        TapArea* (*tapArea)(Component*) = nullptr;
+        Viewpoint* (*viewpoint)(Component*) = nullptr;
+    } roles;
 
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
@@ -248,6 +254,17 @@ void Describer<T>::method(const char* name, R (T::*fn)(A...)) {
 }
 
 /// Registers a component or behaviour class with the fields and methods its `describe` names.
+namespace detail {
+/// The cast from a component of class T to role R, or null when T does not play it.
+template <class T, class R>
+constexpr R* (*roleCast())(Component*) {
+    if constexpr (std::is_base_of_v<R, T>)
+        return [](Component* c) -> R* { return static_cast<T*>(c); };
+    else
+        return nullptr;
+}
+}  // namespace detail
+
 template <class T>
 bool registerClass(const char* name) {
     ClassInfo& info = Registry::define(name, typeid(T));
@@ -256,6 +273,8 @@ bool registerClass(const char* name) {
         info.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
         info.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         info.hasGui = !std::is_same_v<decltype(&T::onGui), void (Component::*)()>;
+        info.roles = {detail::roleCast<T, Animated>(), detail::roleCast<T, Drawable>(), detail::roleCast<T, TapArea>(),
+                      detail::roleCast<T, Viewpoint>()};
     }
     Describer<T> d(info);
     T::describe(d);

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "platform/components/Animator.h"
-#include "platform/components/UiButton.h"
 #include "platform/core/DataFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonRead.h"
@@ -140,32 +138,9 @@ void fillFields(const PendingFields& p, Resolver& r) {
     }
 }
 
-bool hasMethod(const Node& n, const std::string& cls, const std::string& method) {
-    for (const auto& c : n.components())
-        if ((cls.empty() || c->classInfo().name == cls) && c->classInfo().method(method)) return true;
-    return false;
-}
-
 /// Button presses and animation events name methods: check them now, not when a player taps.
 void checkBindings(const Node& n, const std::string& path) {
-    for (const auto& c : n.components()) {
-        if (auto* button = dynamic_cast<const UiButton*>(c.get())) {
-            for (const auto& b : button->onClick) {
-                if (!b.target || !hasMethod(*b.target.get(), b.className, b.method))
-                    throw DataError("node '" + path + "', UiButton.onClick: no method '" + b.method + "' on '" +
-                                    (b.target ? b.target->name() : std::string("null")) + "'");
-            }
-        }
-        if (auto* animator = dynamic_cast<const Animator*>(c.get()); animator && animator->controller) {
-            for (const auto& [_, state] : animator->controller->states) {
-                if (!state.clip) continue;
-                for (const auto& e : state.clip->events)
-                    if (!hasMethod(n, "", e.method))
-                        throw DataError("node '" + path + "', Animator: clip '" + state.clip->name + "' calls '" +
-                                        e.method + "', which no behaviour of the node has");
-            }
-        }
-    }
+    for (const auto& c : n.components()) c->checkBindings(path);
     for (const auto& child : n.children()) checkBindings(*child, path + "/" + child->name());
 }
 

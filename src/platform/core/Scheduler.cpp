@@ -16,25 +16,33 @@ namespace {
 constexpr double kDueSlack = 1e-5;
 }  // namespace
 
+// Due calls fire in due order, then in the order they were made. Calls on different clocks that
+// are due in the same frame fire in the order they were made: their due times cannot be compared.
+bool Scheduler::firesBefore(const Call& a, const Call& b) {
+    if (a.clock != b.clock || a.due == b.due) return a.order < b.order;
+    return a.due < b.due;
+}
+
 Scheduler::~Scheduler() {
     for (auto& r : routines_) r.handle.destroy();
 }
 
-void Scheduler::invoke(Component* target, std::string_view method, float delay, float repeat) {
+void Scheduler::invoke(Component* target, std::string_view method, float delay, float repeat, Clock clock) {
     const MethodInfo* m = target->classInfoOrNull() ? target->classInfo().method(method) : nullptr;
     if (!m) {
         Log::line("Delayed call to unknown method " + std::string(method) + " on " + target->node()->path());
         return;
     }
-    calls_.push_back(Call{target->node()->ref(), target, m, now_ + std::max(0.0f, delay), repeat, nextOrder_++});
+    calls_.push_back(
+        Call{target->node()->ref(), target, m, now(clock) + std::max(0.0f, delay), repeat, nextOrder_++, clock});
 }
 
 void Scheduler::destroyLater(NodeRef node, float delay) {
-    calls_.push_back(Call{std::move(node), nullptr, {}, now_ + std::max(0.0f, delay), -1, nextOrder_++});
+    calls_.push_back(Call{std::move(node), nullptr, {}, now() + std::max(0.0f, delay), -1, nextOrder_++});
 }
 
 void Scheduler::start(Component* owner, Routine routine) {
-    Running r{owner->node()->ref(), owner, routine.release(), now_, frame_};
+    Running r{owner->node()->ref(), owner, routine.release(), now(), frame_};
     if (!r.handle) return;
     if (resumeOnce(r)) routines_.push_back(r);
 }
@@ -45,7 +53,8 @@ bool Scheduler::resumeOnce(Running& r) {
         r.handle.destroy();
         return false;
     }
-    r.resumeAt = now_ + r.handle.promise().waitSeconds;
+    r.clock = r.handle.promise().waitClock;
+    r.resumeAt = now(r.clock) + r.handle.promise().waitSeconds;
     r.startedFrame = frame_;
     return true;
 }
@@ -59,8 +68,9 @@ void Scheduler::forget(const Component* owner) {
     });
 }
 
-void Scheduler::beginFrame(double scaledDelta, std::int64_t frame) {
-    now_ += scaledDelta;
+void Scheduler::beginFrame(double scaledDelta, double unscaledDelta, std::int64_t frame) {
+    now_[0] += scaledDelta;
+    now_[1] += unscaledDelta;
     frame_ = frame;
 }
 
@@ -74,8 +84,8 @@ void Scheduler::fireDueCalls() {
     for (;;) {
         auto due = calls_.end();
         for (auto it = calls_.begin(); it != calls_.end(); ++it) {
-            if (it->order >= newest || it->due > now_ + kDueSlack) continue;
-            if (due == calls_.end() || it->due < due->due || (it->due == due->due && it->order < due->order)) due = it;
+            if (it->order >= newest || it->due > now(it->clock) + kDueSlack) continue;
+            if (due == calls_.end() || firesBefore(*it, *due)) due = it;
         }
         if (due == calls_.end()) return;
         Call call = *due;
@@ -109,7 +119,7 @@ void Scheduler::resumeDueRoutines() {
             finished.push_back(i);
             continue;
         }
-        if (r.startedFrame >= frame_ || r.resumeAt > now_ + kDueSlack || r.node->destroyPending()) continue;
+        if (r.startedFrame >= frame_ || r.resumeAt > now(r.clock) + kDueSlack || r.node->destroyPending()) continue;
         Running copy = r;  // resuming may start new routines and move the vector
         const bool alive = resumeOnce(copy);
         routines_[i] = copy;
@@ -118,11 +128,17 @@ void Scheduler::resumeDueRoutines() {
     for (auto it = finished.rbegin(); it != finished.rend(); ++it) routines_.erase(routines_.begin() + static_cast<long>(*it));
 }
 
-double Scheduler::timeToNextDue() const {
-    double next = std::numeric_limits<double>::max();
-    for (const auto& c : calls_) next = std::min(next, c.due - now_);
-    for (const auto& r : routines_) next = std::min(next, r.resumeAt - now_);
-    return std::max(0.0, next);
+Scheduler::Due Scheduler::timeToNextDue() const {
+    double next[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (const auto& c : calls_) {
+        const std::size_t i = index(c.clock);
+        next[i] = std::min(next[i], c.due - now_[i]);
+    }
+    for (const auto& r : routines_) {
+        const std::size_t i = index(r.clock);
+        next[i] = std::min(next[i], r.resumeAt - now_[i]);
+    }
+    return {std::max(0.0, next[0]), std::max(0.0, next[1])};
 }
 
 }  // namespace platform

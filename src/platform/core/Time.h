@@ -5,8 +5,10 @@
 
 namespace platform {
 
-/// The frame clock. Scaled time is unscaled time times the time scale; a scale of 0 holds every
-/// delayed call, routine, animation and frame-time-driven motion.
+/// The frame clocks. Scaled time is unscaled time times the time scale; a scale of 0 holds every
+/// delayed call, routine wait and animator on the scaled clock (the default) and all motion driven
+/// by deltaTime. What runs on unscaled time (invokeRealtime, WaitSecondsRealtime, an animator with
+/// "updateMode": "unscaled") goes on.
 class Time {
 public:
     /// The most unscaled time one frame moves the clock on by; a longer frame counts as this long.
@@ -37,7 +39,8 @@ public:
     /// -1: never dim the screen; -2: the system setting; otherwise seconds.
     static int sleepTimeout();
     static void setSleepTimeout(int value);
-    /// Platform requests: the headless backend records them, the window acts on them.
+    /// Through the engine's services (platform/services): headless runs record them, the window
+    /// acts on them.
     static void openUrl(const std::string& url);
     static void quit();
 };

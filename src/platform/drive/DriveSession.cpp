@@ -9,11 +9,14 @@
 #include <streambuf>
 
 #include "platform/components/Camera.h"
+#include "platform/components/Canvas.h"
 #include "platform/components/Collider2D.h"
 #include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiImage.h"
 #include "platform/components/UiButton.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
+#include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
@@ -118,7 +121,7 @@ const ClassInfo& classNamed(const std::string& name) {
 // ---------------------------------------------------------------- taps
 
 Camera& cameraToTapThrough(const Engine& engine, const Node& n) {
-    Camera* cam = engine.mainCamera();
+    Camera* cam = mainCamera(engine);
     if (!cam) throw DataError("no camera to tap " + quoteWord(n.path()) + " through");
     return *cam;
 }
@@ -128,7 +131,7 @@ Vec2 canvasPointOnScreen(const Engine& engine, const Node& n, const Node& canvas
     Affine toCanvas = n.localMatrix();
     for (const Node* p = n.parent(); p && p != &canvas; p = p->parent())
         toCanvas = p->localMatrix() * toCanvas;
-    const Vec3 at = (engine.canvasToScreen() * toCanvas).apply({0, 0, 0});
+    const Vec3 at = (canvasToScreen(engine) * toCanvas).apply({0, 0, 0});
     return {at.x, at.y};
 }
 
@@ -139,16 +142,16 @@ Vec2 tapPointOf(const Engine& engine, const Node& n) {
     if (!n.get<UiButton>() && !n.get<UiImage>())
         throw DataError(quoteWord(n.path()) +
                         " has no Collider2D and no UI rect (UiButton or UiImage) to tap");
-    if (const Node* canvas = Engine::canvasAbove(n)) return canvasPointOnScreen(engine, n, *canvas);
+    if (const Node* canvas = canvasAbove(n)) return canvasPointOnScreen(engine, n, *canvas);
     return cameraToTapThrough(engine, n).worldToScreen(n.position());
 }
 
 /// The node whose collider the physics query returns at a screen point, or null.
 Node* nodeUnder(const Engine& engine, Vec2 screen) {
-    const Camera* cam = engine.mainCamera();
+    const Camera* cam = mainCamera(engine);
     if (!cam) return nullptr;
     const Vec3 world = cam->screenToWorld(screen);
-    const Collider2D* hit = engine.overlapPoint({world.x, world.y});
+    const Component* hit = engine.overlapPoint({world.x, world.y});
     return hit ? hit->node() : nullptr;
 }
 
@@ -513,7 +516,7 @@ json DriveSession::prefDelete(const Args& a) {
     return json::object();
 }
 
-json DriveSession::requests(const Args&) { return {{"requests", engine_.takeRequests()}}; }
+json DriveSession::requests(const Args&) { return {{"requests", engine_.recording().takeRequests()}}; }
 
 json DriveSession::screenshot(const Args& a) {
     if (!screenshot_) throw DataError("screenshot: no renderer in this build");

@@ -10,6 +10,8 @@
 #include "platform/components/Camera.h"
 #include "platform/components/Collider2D.h"
 #include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiText.h"
+#include "platform/components/UiImage.h"
 #include "platform/components/UiButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldCodec.h"
@@ -176,7 +178,7 @@ struct EngineValue {
 };
 
 Camera& cameraOf(Engine& e) {
-    Camera* c = e.mainCamera();
+    Camera* c = mainCamera(e);
     if (!c) throw DataError("no camera: no enabled Camera on an active node");
     return *c;
 }

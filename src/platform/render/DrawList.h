@@ -64,11 +64,4 @@ struct DrawContext {
     }
 };
 
-/// Components that show something implement this.
-class Drawable {
-public:
-    virtual ~Drawable() = default;
-    virtual void draw(DrawContext& ctx) = 0;
-};
-
 }  // namespace platform

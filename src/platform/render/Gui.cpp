@@ -1,6 +1,6 @@
 #include "platform/render/Gui.h"
 
-#include "platform/core/Engine.h"
+#include <utility>
 
 namespace platform {
 
@@ -16,7 +16,9 @@ void Gui::label(GuiRect rect, const std::string& text, const GuiStyle& style) {
     item.tint = style.textColor;
     item.bold = style.bold;
     item.align = style.align;
-    Engine::current().addGuiItem(std::move(item));
+    items_.push_back(std::move(item));
 }
+
+std::vector<DrawItem> Gui::takeItems() { return std::exchange(items_, {}); }
 
 }  // namespace platform

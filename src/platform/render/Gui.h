@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 
@@ -27,6 +29,11 @@ public:
     /// rectangle of width 0 anchors the text at its x (left-aligned text starts there, centred
     /// text is centred on it), and one of height 0 centres the text's lines on its y.
     static void label(GuiRect rect, const std::string& text, const GuiStyle& style);
+    /// The labels drawn since the last call, in the order drawn (the draw pass lays them on top).
+    static std::vector<DrawItem> takeItems();
+
+private:
+    static inline std::vector<DrawItem> items_;  // onGui runs on the main thread only
 };
 
 }  // namespace platform

@@ -21,5 +21,16 @@ TEST_F(FadePanelTest, TheTurnManagerFadesOutAndTheNextSceneFollowsASecondLater) 
     EXPECT_NE(engine_->find("NextScreen"), nullptr);
 }
 
+// The pause dialog's way out: the match is held at time scale 0, and the fade still runs its course.
+TEST_F(FadePanelTest, AFadedLoadFromAPausedMatchStillArrives) {
+    open();
+    engine_->setTimeScale(0);
+    manager().LoadScene(1);
+    runFor(0.5f);
+    EXPECT_GT(node("FadePanel/Cover")->get<platform::Animator>()->stateTime(), 0) << "the cover fades in";
+    runFor(0.55f);
+    EXPECT_EQ(engine_->currentSceneIndex(), 1);
+}
+
 }  // namespace
 }  // namespace game

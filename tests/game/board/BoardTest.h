@@ -19,6 +19,7 @@
 #include "game/state/MatchState.h"
 #include "game/turns/GameManager.h"
 #include "platform/core/Engine.h"
+#include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
 #include "support/EngineHarness.h"
 
@@ -46,7 +47,7 @@ protected:
         load(3);
         steps(1);
         platform::Log::takeCapturedLines();
-        engine_->takeRequests();
+        engine_->recording().takeRequests();
     }
 
     Coin& pawn(const std::string& name) { return *node("Board/" + name)->get<Coin>(); }
@@ -91,7 +92,7 @@ protected:
     /// Sound clips started since the last call, in order.
     std::vector<std::string> soundsStarted() {
         std::vector<std::string> clips;
-        for (const auto& request : engine_->takeRequests())
+        for (const auto& request : engine_->recording().takeRequests())
             if (request.value("sound", "") == "started") clips.push_back(request.value("clip", ""));
         return clips;
     }

@@ -8,6 +8,8 @@
 #include "platform/components/Animator.h"
 #include "platform/components/Collider2D.h"
 #include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiText.h"
+#include "platform/components/UiImage.h"
 #include "platform/components/UiButton.h"
 
 namespace game::test {

@@ -176,6 +176,25 @@ TEST_F(AnimatorTest, SteppingByTimeToNextEventLandsOnEachEvent) {
     }
 }
 
+// Scene 9: "Dice" plays on the scaled clock, "MenuDice" (the same animator) on the unscaled one.
+TEST_F(AnimatorTest, AtTimeScaleZeroOnlyAnUnscaledAnimatorPlaysOn) {
+    load(9);
+    steps(1, kFrame);
+    takeJournal();
+    Animator& scaled = *node("Dice")->get<Animator>();
+    Animator& unscaled = *node("MenuDice")->get<Animator>();
+    engine_->setTimeScale(0);
+    scaled.setTrigger("roll");
+    unscaled.setTrigger("roll");
+    EXPECT_EQ(engine_->timeToNextEvent(), 0.25) << "the fast clock sees the unscaled animator's event";
+    steps(2, kFrame);
+    EXPECT_FLOAT_EQ(scaled.stateTime(), 0);
+    EXPECT_FLOAT_EQ(node("Dice/Face")->get<SpriteRenderer>()->color.a, 0) << "the scaled clip stays at its start";
+    EXPECT_FLOAT_EQ(unscaled.stateTime(), 2 * kFrame);
+    EXPECT_FLOAT_EQ(node("MenuDice/Face")->get<SpriteRenderer>()->color.a, 0.5f);
+    EXPECT_THAT(takeJournal(), ElementsAre("Mark(1)@4")) << "only the unscaled clip's event fires";
+}
+
 // A copy carries the animator's fields, not its place in a clip, and animates its own nodes.
 TEST_F(AnimatorTest, CopyOfAnAnimatedNodeAnimatesTheCopy) {
     animator().setTrigger("roll");
@@ -183,6 +202,7 @@ TEST_F(AnimatorTest, CopyOfAnAnimatedNodeAnimatesTheCopy) {
     Node* copy = engine_->instantiate(*node("Dice"));
     Animator& copied = *copy->get<Animator>();
     copied.speed = 2;
+    EXPECT_EQ(copied.clock(), Clock::Scaled);
     steps(1, kFrame);
     EXPECT_EQ(copied.stateName(), "idle");
     EXPECT_FLOAT_EQ(face().color.a, 0.5f) << "the original is driven by its own animator alone";

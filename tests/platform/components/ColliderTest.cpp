@@ -40,10 +40,10 @@ protected:
         takeJournal();
     }
     std::string hitAt(Vec2 world) const {
-        const Collider2D* hit = engine_->overlapPoint(world);
+        const Component* hit = engine_->overlapPoint(world);
         return hit ? hit->node()->name() : "";
     }
-    Vec2 screenAt(Vec2 world) const { return engine_->mainCamera()->worldToScreen({world.x, world.y, 0}); }
+    Vec2 screenAt(Vec2 world) const { return mainCamera(*engine_)->worldToScreen({world.x, world.y, 0}); }
 };
 
 // Scene 6: Under (2 x 2 at 0,0) lies below Over (2 x 2 at 1,0); Disabled and Asleep cover all of it
@@ -112,7 +112,7 @@ TEST(CameraTest, ScreenAndWorldPointsRoundTripInsideTheLetterbox) {
     TempDir prefs;
     Engine engine(support::engineOptions(fixtureDir(), prefs.path()));
     engine.loadScene(6);
-    Camera& camera = *engine.mainCamera();
+    Camera& camera = *mainCamera(engine);
     camera.node()->setPosition({2, -1, 0});
     const struct {
         int width, height;

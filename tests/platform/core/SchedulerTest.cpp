@@ -37,6 +37,7 @@ public:
     float repeat = -1;  // > 0: repeating
     float wait = -1;    // < 0: no routine
     bool frameRoutineInUpdate = false;
+    bool realtime = false;  // the call and the routine's wait on unscaled time
 
     static void describe(Describer<CoreTimer>& d) {
         d.field("delay", &CoreTimer::delay);
@@ -46,8 +47,9 @@ public:
     }
     void start() override {
         if (delay >= 0 && repeat > 0) invokeRepeating("Tick", delay, repeat);
-        if (delay >= 0 && repeat <= 0) invoke("Tick", delay);
-        if (wait >= 0) startRoutine(waitThenStep(wait));
+        if (delay >= 0 && repeat <= 0 && !realtime) invoke("Tick", delay);
+        if (delay >= 0 && repeat <= 0 && realtime) invokeRealtime("Tick", delay);
+        if (wait >= 0) startRoutine(waitThenStep(wait, realtime));
     }
     void update() override {
         if (std::exchange(frameRoutineInUpdate, false)) startRoutine(oneFrame());
@@ -55,9 +57,12 @@ public:
     void Tick() { note("Tick" + frameTag()); }
 
 private:
-    Routine waitThenStep(float seconds) {
+    Routine waitThenStep(float seconds, bool onUnscaledTime) {
         RoutineWitness witness;
-        co_await WaitSeconds{seconds};
+        if (onUnscaledTime)
+            co_await WaitSecondsRealtime{seconds};
+        else
+            co_await WaitSeconds{seconds};
         note("waited" + frameTag());
         co_await NextFrame{};
         note("stepped" + frameTag());
@@ -73,11 +78,12 @@ class SchedulerTest : public EngineTest {
 protected:
     CoreTimer& timer() { return *node("Timer")->get<CoreTimer>(); }
     /// Loads the timer scene; the timer starts its call and routine in frame 1.
-    void loadTimer(float delay, float repeat = -1, float wait = -1) {
+    void loadTimer(float delay, float repeat = -1, float wait = -1, bool realtime = false) {
         load(4);
         timer().delay = delay;
         timer().repeat = repeat;
         timer().wait = wait;
+        timer().realtime = realtime;
         takeJournal();
     }
     /// The timer's lines, without the lifecycle lines of probes ("Node.step").
@@ -138,6 +144,55 @@ TEST_F(SchedulerTest, TimeScaleZeroHoldsCallsAndRoutines) {
     engine_->setTimeScale(1);
     steps(4, 0.125f);
     EXPECT_THAT(timerLines(), ElementsAre("Tick@104", "waited@104"));
+}
+
+// A paused match (time scale 0) holds what runs on scaled time; a dialog's delayed call and wait
+// run on unscaled time and go on.
+TEST_F(SchedulerTest, AtTimeScaleZeroOnlyUnscaledCallsAndWaitsGoOn) {
+    const struct {
+        bool realtime;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false, {}},
+        {true, {"Tick@5", "waited@5", "stepped@6", "routine gone"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.realtime ? "unscaled" : "scaled");
+        start();
+        loadTimer(0.5f, -1, 0.5f, c.realtime);
+        engine_->setTimeScale(0);
+        steps(8, 0.125f);
+        EXPECT_EQ(timerLines(), c.lines);
+        EXPECT_EQ(Time::time(), 0.0);
+        EXPECT_EQ(Time::unscaledTime(), 1.0);
+    }
+}
+
+// The fast clock counts a scaled wait in unscaled seconds (it lasts 1 / timeScale as long) and an
+// unscaled one as it stands, and lands on whichever comes first.
+TEST_F(SchedulerTest, TimeToNextEventKnowsBothClocks) {
+    const struct {
+        float scale;
+        float scaledDelay, unscaledDelay;
+        double expected;
+    } cases[] = {
+        {1, 2, 3, 2},
+        {0.5f, 2, 3, 3},
+        {0.25f, 0.5f, 3, 2},
+        {0, 2, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("time scale " + std::to_string(c.scale));
+        start();
+        loadTimer(-1);
+        engine_->setTimeScale(c.scale);
+        steps(1);
+        timer().invoke("Tick", c.scaledDelay);
+        timer().invokeRealtime("Tick", c.unscaledDelay);
+        EXPECT_NEAR(engine_->timeToNextEvent(), c.expected, 1e-9);
+        engine_->step(static_cast<float>(engine_->timeToNextEvent()));
+        EXPECT_EQ(timerLines().size(), 1u) << "the jump fell short of the first call";
+    }
 }
 
 // Frame 2 of 0.125 s: the call is 0.375 s away, the routine 0.25 s.

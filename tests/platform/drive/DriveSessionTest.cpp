@@ -14,6 +14,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Time.h"
+#include "platform/services/Services.h"
 #include "support/DriveHarness.h"
 
 namespace platform {
@@ -150,6 +152,38 @@ TEST_F(DriveSessionTest, CallsAndMessagesReachBehaviours) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0]["sound"], "started");
     EXPECT_EQ(requests[1]["sound"], "stopped");
+}
+
+// What behaviours ask of the platform reaches `requests` in the order asked, once each.
+TEST_F(DriveSessionTest, RequestsListWhatWasAskedOfThePlatformInOrder) {
+    Application::openUrl("https://example.org/privacy");
+    NotificationScheduler& notifications = engine_->services().notifications();
+    notifications.cancelAll();
+    notifications.schedule({"Your pawns miss you", "A match is waiting", 600, "icon_small", {1, 0.5f, 0, 1}});
+    AdsSdk& ads = engine_->services().ads();
+    bool initialised = false;
+    ads.initialize([&initialised] { initialised = true; });
+    RewardedAd& video = ads.rewardedVideo("unit-1");
+    EXPECT_EQ(&video, &ads.rewardedVideo("unit-1")) << "one object per unit identifier";
+    video.load({{{"npa", "1"}}});
+    EXPECT_FALSE(video.isLoaded()) << "the recording stand-in never fills";
+    ads.rewardedInterstitial("unit-2").show();
+    Application::quit();
+
+    const json requests = expectOk("requests")["requests"];
+    EXPECT_EQ(requests, json::parse(R"([
+        {"url": "https://example.org/privacy"},
+        {"notifications": "cancelled"},
+        {"notification": {"title": "Your pawns miss you", "message": "A match is waiting", "delay": 600.0,
+                          "icon": "icon_small", "tint": [1.0, 0.5, 0.0, 1.0]}},
+        {"ads": "initialize"},
+        {"ad": "rewardedVideo", "unit": "unit-1", "request": "load", "extras": {"npa": "1"}},
+        {"ad": "rewardedInterstitial", "unit": "unit-2", "request": "show"},
+        {"quit": true}
+    ])"));
+    EXPECT_TRUE(initialised);
+    EXPECT_TRUE(engine_->services().system().quitRequested());
+    EXPECT_EQ(expectOk("requests")["requests"], json::array());
 }
 
 TEST_F(DriveSessionTest, FindRemembersNodesForHashN) {

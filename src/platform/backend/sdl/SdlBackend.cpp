@@ -10,6 +10,8 @@
 #include "platform/backend/sdl/PngFile.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SoftwareRender.h"
+#include "platform/backend/sdl/SdlServices.h"
+#include "platform/components/DrawPass.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -44,21 +46,19 @@ RendererPtr createRenderer(SDL_Window* window) {
     return r;
 }
 
-void openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::line("OpenURL: cannot open " + url + ": " + SDL_GetError());
-}
-
-/// Hands the window's sound and URL opener to the engine, and takes them back when the window
+/// Hands the window's sound and services to the engine, and takes them back when the window
 /// goes: the engine outlives the window and must not call into a closed mixer.
 class EngineHookup {
 public:
-    EngineHookup(Engine& engine, AudioOut* audio) : engine_(engine), previousAudio_(&engine.audio()) {
+    EngineHookup(Engine& engine, AudioOut* audio)
+        : engine_(engine), previousAudio_(&engine.audio()), previousServices_(&engine.services()),
+          services_(engine.services()) {
         if (audio) engine.setAudio(audio);
-        engine.urlOpener = openUrl;
+        engine.setServices(&services_);
     }
     ~EngineHookup() {
         engine_.setAudio(previousAudio_);
-        engine_.urlOpener = nullptr;
+        engine_.setServices(previousServices_);
     }
     EngineHookup(const EngineHookup&) = delete;
     EngineHookup& operator=(const EngineHookup&) = delete;
@@ -66,6 +66,8 @@ public:
 private:
     Engine& engine_;
     AudioOut* previousAudio_;
+    Services* previousServices_;
+    SdlServices services_;
 };
 
 /// Real elapsed time per frame, and a sleep (never a spin) until the next frame is due.
@@ -142,13 +144,13 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
     while (true) {
         followWindowSize(window, renderer, input, engine);
         pumpEvents(input);
-        if (input.quitRequested() || engine.quitRequested()) return;
+        if (input.quitRequested() || engine.services().system().quitRequested()) return;
         for (bool paused : input.takePauseChanges()) engine.reportAppPaused(paused);
         engine.setInput(input.takeFrame());
         engine.step(pacer.tick());
-        if (engine.quitRequested()) return;
+        if (engine.services().system().quitRequested()) return;
         screenSleep.follow(engine.sleepTimeout);
-        engine.buildDrawList(frame);
+        buildDrawList(engine, frame);
         drawer.render(frame);
         SDL_RenderPresent(renderer);
         pacer.waitForNextFrame(engine.targetFrameRate);

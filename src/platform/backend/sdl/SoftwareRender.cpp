@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SoftwareRender.h"
 
 #include "platform/backend/sdl/DrawListRenderer.h"
+#include "platform/components/DrawPass.h"
 #include "platform/core/Engine.h"
 
 namespace platform::sdl {
@@ -24,7 +25,7 @@ SurfacePtr renderToSurface(Engine& engine, std::string& error) {
         return nullptr;
     }
     DrawList list;
-    engine.buildDrawList(list);
+    buildDrawList(engine, list);
     DrawListRenderer drawer(renderer.get(), engine.assets());  // its textures go before the renderer
     drawer.render(list);
     SDL_RenderFlush(renderer.get());

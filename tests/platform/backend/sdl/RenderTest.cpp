@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/SdlTestSupport.h"
 #include "platform/backend/sdl/SoftwareRender.h"
 #include "platform/components/Camera.h"
+#include "platform/components/DrawPass.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Gui.h"
@@ -129,7 +130,7 @@ TEST(LetterboxTest, CameraKeepsItsAspectOnAnyScreen) {
         engine->loadScene(1);
         engine->step(1.0f / 60.0f);
         DrawList list;
-        engine->buildDrawList(list);
+        buildDrawList(*engine, list);
         EXPECT_FLOAT_EQ(list.viewportX, c.x);
         EXPECT_FLOAT_EQ(list.viewportY, c.y);
         EXPECT_FLOAT_EQ(list.viewportW, c.w);
@@ -187,7 +188,7 @@ TEST(ZoomTest, DeepZoomDrawsOnlyWhatReachesTheTarget) {
     auto engine = test::renderEngine(prefs, 360, 640);
     engine->loadScene(0);
     engine->step(1.0f / 60.0f);
-    Camera& camera = *engine->mainCamera();
+    Camera& camera = *mainCamera(*engine);
     camera.node()->setPosition({1.3f, -2.9f, -10});  // the pawn, turned 30 degrees
     const auto centre = [&](float size) {
         camera.orthographicSize = size;

@@ -11,6 +11,7 @@
 #include "SdlTestSupport.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/services/Services.h"
 
 namespace platform::sdl::test {
 namespace {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Ending, WindowQuitTest,
                                                           ASSERT_EQ(SDL_PushEvent(&quit), 1)
                                                               << SDL_GetError();
                                                       }},
-                                           EndingCase{"QuitRequested", [](Engine& e) { e.requestQuit(); }}),
+                                           EndingCase{"QuitRequested", [](Engine& e) { e.services().system().quit(); }}),
                          [](const ::testing::TestParamInfo<EndingCase>& info) {
                              return std::string(info.param.name);
                          });

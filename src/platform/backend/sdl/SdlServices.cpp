@@ -1,0 +1,13 @@
+#include "platform/backend/sdl/SdlServices.h"
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+
+namespace platform::sdl {
+
+void SdlServices::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::line("OpenURL: cannot open " + url + ": " + SDL_GetError());
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/services/Services.h"
+
+namespace platform::sdl {
+
+/// The window's services: links open through SDL_OpenURL (never a shell), quit ends the window
+/// loop (a quit asked of the services before the window opened ends it too). Notifications and
+/// ads have no desktop implementation yet: they go to the services the engine had before, which
+/// record them.
+class SdlServices : public Services, SystemShell {
+public:
+    explicit SdlServices(Services& elsewhere) : elsewhere_(elsewhere) {}
+
+    SystemShell& system() override { return *this; }
+    NotificationScheduler& notifications() override { return elsewhere_.notifications(); }
+    AdsSdk& ads() override { return elsewhere_.ads(); }
+
+    void openUrl(const std::string& url) override;
+    void quit() override { quitRequested_ = true; }
+    bool quitRequested() const override { return quitRequested_ || elsewhere_.system().quitRequested(); }
+
+private:
+    Services& elsewhere_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace platform::sdl
