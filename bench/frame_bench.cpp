@@ -13,10 +13,12 @@
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/DrawListRenderer.h"
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/components/DrawPass.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/render/DrawList.h"
+#include "platform/services/RecordingServices.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ struct SoftwareScreen {
           renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {
         platform::Log::setEchoToStderr(false);
         platform::Log::setCaptureLimit(0);
-        engine.setRecordRequests(false);
+        engine.recording().setRecording(false);
     }
 };
 
@@ -64,7 +66,7 @@ void playMatchFor(platform::Engine& engine, double seconds) {
 void drawFrames(benchmark::State& state, SoftwareScreen& screen) {
     platform::sdl::DrawListRenderer drawer(screen.renderer.get(), screen.engine.assets());
     platform::DrawList list;
-    screen.engine.buildDrawList(list);
+    platform::buildDrawList(screen.engine, list);
     drawer.render(list);  // the first frame rasterises the pictures and text it shows
     double slowest = 0;
     for (auto _ : state) {
@@ -72,7 +74,7 @@ void drawFrames(benchmark::State& state, SoftwareScreen& screen) {
         screen.engine.step(1.0f / 60.0f);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        screen.engine.buildDrawList(list);
+        platform::buildDrawList(screen.engine, list);
         drawer.render(list);
         SDL_RenderFlush(screen.renderer.get());
         slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

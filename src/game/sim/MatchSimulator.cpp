@@ -221,13 +221,14 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
     applySeats(options_.seats);
     platform::Random::seed(seed);
     engine_.setTimeScale(1);
+    // The engine's clock would run on over every match of the process, and due times far along it
+    // round differently: a match would then play out by a frame differently after others.
+    engine_.restartClocks();
     try {
         engine_.loadScene(options_.gameScene);
         const Table table = Table::of(engine_);
         Observer observer(table);
-        // The match's own clock: the engine's runs on over every match of the process, and a
-        // difference of its readings would round differently with each match played before.
-        double gameSeconds = 0;
+        const double start = engine_.time();
         while (!AppController::IsGameOver) {
             float dt = 1.0f / 60.0f;
             if (options_.fastClock) {
@@ -235,7 +236,6 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
                 dt = next >= options_.maxStep ? options_.maxStep : (next > 0 ? static_cast<float>(next) : dt);
             }
             engine_.step(dt);
-            gameSeconds += engine_.deltaTime();
             ++r.frames;
             std::string broken = observer.afterFrame(r);
             if (broken.empty()) broken = brokenRule(table);
@@ -244,13 +244,13 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
                 r.lastLogLines = platform::Log::takeCapturedLines();
                 break;
             }
-            if (gameSeconds > options_.maxGameSeconds) {
+            if (engine_.time() - start > options_.maxGameSeconds) {
                 r.violation = "stuck: the match has not ended after " + std::to_string(options_.maxGameSeconds) +
                               " s of game time";
                 break;
             }
         }
-        r.gameSeconds = gameSeconds;
+        r.gameSeconds = engine_.time() - start;
         observer.finish(r);
     } catch (const platform::DataError& e) {
         r.violation = std::string("the game scene failed: ") + e.what();
