@@ -16,6 +16,7 @@
 #include "platform/components/DrawPass.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/render/DrawList.h"
 #include "platform/services/RecordingServices.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kMenuScene = 1;
+constexpr int kSetupScene = 2;
 constexpr int kGameScene = 3;
 // Game time a four-CPU match is played for before its frame is drawn: pawns out on the track,
 // dice in play, plates and glows lit.
@@ -101,5 +103,65 @@ void BM_DrawMenu(benchmark::State& state) {
     drawFrames(state, screen);
 }
 BENCHMARK(BM_DrawMenu)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+/// Wall time of whole frames as the window makes them: the step, the draw list and the drawing.
+class FrameClock {
+public:
+    explicit FrameClock(SoftwareScreen& screen)
+        : screen_(screen), drawer_(screen.renderer.get(), screen.engine.assets()) {}
+
+    double frame() {
+        const auto start = std::chrono::steady_clock::now();
+        screen_.engine.step(1.0f / 60.0f);
+        stepMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        platform::buildDrawList(screen_.engine, list_);
+        drawer_.render(list_);
+        SDL_RenderFlush(screen_.renderer.get());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    /// The engine's part of the last frame (a scene switch is in it).
+    double lastStepMs() const { return stepMs_; }
+
+private:
+    SoftwareScreen& screen_;
+    double stepMs_ = 0;
+    platform::sdl::DrawListRenderer drawer_;
+    platform::DrawList list_;
+};
+
+/// A faded screen change from a match to the set-up screen (the one the game-over buttons make),
+/// the first in the process: the set-up scene is read from its file and its pictures rasterised on
+/// the way. Each iteration is one whole change, from the fade's start to a second after the new
+/// screen came; the counters are the longest frame, and the frame that switches to the new scene
+/// with the engine's part of it (the rest is drawing: rasterising the new screen's pictures).
+void BM_FadedLoadFromTheMatch(benchmark::State& state) {
+    double longest = 0, switchFrame = 0, switchStep = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SoftwareScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        playMatchFor(screen.engine, 20);
+        FrameClock clock(screen);
+        clock.frame();
+        platform::Node* fade = screen.engine.findAny("FadePanel");
+        if (!fade) {
+            state.SkipWithError("the game scene has no FadePanel");
+            return;
+        }
+        state.ResumeTiming();
+        fade->sendMessage("LoadLevel", kSetupScene);
+        for (int after = -1; after < 60;) {
+            const int before = screen.engine.currentSceneIndex();
+            const double ms = clock.frame();
+            longest = std::max(longest, ms);
+            if (before != kSetupScene && screen.engine.currentSceneIndex() == kSetupScene) switchFrame = ms, switchStep = clock.lastStepMs(), after = 0;
+            if (after >= 0) ++after;
+        }
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["switch_frame_ms"] = switchFrame;
+    state.counters["switch_step_ms"] = switchStep;
+}
+BENCHMARK(BM_FadedLoadFromTheMatch)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
