@@ -29,7 +29,7 @@ start_virtual_display() {
         sleep 0.05
     done
     export DISPLAY=$display
-    echo "window: on the virtual display $DISPLAY (software renderer)"
+    echo "window: on the virtual display $DISPLAY"
 }
 
 first_window_frame() {
