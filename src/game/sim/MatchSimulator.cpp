@@ -106,26 +106,28 @@ std::vector<int> walkBetween(const Coin& pawn, int from, int to) {
 /// and checks every finished walk against the walks of the rules and the blockades it met.
 class Observer {
 public:
-    explicit Observer(const Table& t)
-        : table_(t), lastTile_(t.pawns.size(), 0), walkFrom_(t.pawns.size(), 0), walking_(t.pawns.size(), false) {}
+    explicit Observer(const Table& t) : table_(t), pawns_(t.pawns.size()) {}
 
     /// The first broken rule of a walk that ended in this frame, or empty.
     std::string afterFrame(MatchReport& r) {
         std::string broken;
-        for (std::size_t i = 0; i < table_.pawns.size(); ++i) {
+        for (std::size_t i = 0; i < pawns_.size(); ++i) {
             const Coin& pawn = *table_.pawns[i].second;
+            Seen& seen = pawns_[i];
             const int now = pawn.CurrentTilePosition;
-            if (lastTile_[i] > 0 && now == -1) ++r.captures;
-            if (pawn.CanMove && !walking_[i]) {
-                // The table as the move found it: only the mover's own blockade, on the cell it
-                // leaves, has gone since the roll was evaluated.
-                walkFrom_[i] = lastTile_[i];
-                blockadesAtStart_[i] = table_.manager->blockedIndexes;
-            } else if (!pawn.CanMove && walking_[i] && broken.empty()) {
-                broken = checkWalk(pawn, walkFrom_[i], now, blockadesAtStart_[i]);
+            if (seen.tile > 0 && now == -1) ++r.captures;
+            if (pawn.CanMove != seen.walking) {
+                if (pawn.CanMove) {
+                    // The table as the move found it: only the mover's own blockade, on the cell it
+                    // leaves, has gone since the roll was evaluated.
+                    seen.walkFrom = seen.tile;
+                    seen.blockadesAtStart = table_.manager->blockedIndexes;
+                } else if (broken.empty()) {
+                    broken = checkWalk(pawn, seen.walkFrom, now, seen.blockadesAtStart);
+                }
+                seen.walking = pawn.CanMove;
             }
-            walking_[i] = pawn.CanMove;
-            lastTile_[i] = now;
+            seen.tile = now;
         }
         const int dice[2] = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
         for (int k = 0; k < 2; ++k) {
@@ -144,6 +146,14 @@ public:
     void finish(MatchReport& r) const { r.bonusForfeited = granted_ - r.bonusUsed; }
 
 private:
+    /// What the frame before showed of one pawn, and where its current walk began.
+    struct Seen {
+        int tile = 0;
+        bool walking = false;
+        int walkFrom = 0;
+        std::vector<int> blockadesAtStart;
+    };
+
     static std::string checkWalk(const Coin& pawn, int from, int to, const std::vector<int>& blockades) {
         const std::vector<int> walk = walkBetween(pawn, from, to);
         const std::string moved = describePawn(pawn) + " walked from " + std::to_string(from) + " to " + std::to_string(to);
@@ -160,10 +170,7 @@ private:
     }
 
     const Table& table_;
-    std::vector<int> lastTile_;
-    std::vector<int> walkFrom_;
-    std::vector<bool> walking_;
-    std::vector<std::vector<int>> blockadesAtStart_ = std::vector<std::vector<int>>(table_.pawns.size());
+    std::vector<Seen> pawns_;
     int lastDie_[2] = {0, 0};
     long granted_ = 0;
 };
