@@ -45,17 +45,8 @@ std::filesystem::path chosenPrefsFolder(const Options& o, bool headless) {
     return headless ? std::filesystem::path() : std::filesystem::path(platform::sdl::userDataFolder());
 }
 
-/// The scene asked for, else the app's first scene (0), else the lowest index there is: while the
-/// splash and the menu do not exist yet, the game starts straight into the match.
-int startScene(const platform::Engine& engine, const Options& o) {
-    if (o.scene) return *o.scene;
-    if (engine.hasScene(0)) return 0;
-    const std::vector<int> indices = engine.sceneIndices();
-    return indices.empty() ? 0 : indices.front();
-}
-
 int runScreenshot(platform::Engine& engine, const Options& o) {
-    engine.loadScene(startScene(engine, o));
+    engine.loadScene(launch::startScene(engine, o.scene));
     for (int i = 0; i < o.frames; ++i) engine.step(1.0f / 60.0f);
     std::string error;
     if (!platform::sdl::renderToPng(engine, o.screenshot, error)) {
@@ -99,7 +90,7 @@ int runWindowed(platform::Engine& engine, const Options& o) {
         return 2;
     }
     // The window loads the first scene once its screen size and sound output are in place.
-    return platform::sdl::runWindow(engine, {.startScene = startScene(engine, o)});
+    return platform::sdl::runWindow(engine, {.startScene = launch::startScene(engine, o.scene)});
 }
 
 /// Says why the game stops: on standard error always, and in a message box when it was started

@@ -14,10 +14,12 @@ struct Screen {
 };
 
 void generateGameScene(SceneFiles& files);
+void generateSplashScene(SceneFiles& files);
 void generateSetupScene(SceneFiles& files);
 
 /// Every screen, in no particular order: the generators name their scene indices themselves.
 inline constexpr Screen kScreens[] = {
+    {"splash", &generateSplashScene},
     {"game", &generateGameScene},
     {"setup", &generateSetupScene},
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AdsNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -413,7 +414,9 @@ json setupScene() {
     json roots = json::array({cameraRoot(), node("Table", {sprite("ui/table", -100)}), screenRoot(),
                               dropdownBackdrop(), dropdownDialog(), selectionRoot(), gameManagerRoot(),
                               fadePanelRoot()});
-    return {{"nodes", roots}};
+    json scene = {{"nodes", roots}};
+    addRewardedLocks(scene);
+    return scene;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/launch/Launch.h"
 
 #include <random>
+#include <vector>
 #include <system_error>
 
 #include "platform/core/DataError.h"
@@ -59,6 +60,14 @@ platform::Engine::Options gameEngineOptions(const std::filesystem::path& scenes,
     o.screenWidth = width;
     o.screenHeight = height;
     return o;
+}
+
+int startScene(const platform::Engine& engine, std::optional<int> asked) {
+    constexpr int kFirstScene = 0;
+    if (asked) return *asked;
+    if (engine.hasScene(kFirstScene)) return kFirstScene;
+    const std::vector<int> indices = engine.sceneIndices();
+    return indices.empty() ? kFirstScene : indices.front();
 }
 
 }  // namespace launch

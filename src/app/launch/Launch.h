@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -35,5 +36,9 @@ private:
 /// when the scene folder given does not exist.
 platform::Engine::Options gameEngineOptions(const std::filesystem::path& scenes,
                                             const std::filesystem::path& prefs, int width, int height);
+
+/// The scene a run opens with: the one asked for, else the consent splash (0), the app's first
+/// screen; a scene folder without one (a test's) opens with its lowest index.
+int startScene(const platform::Engine& engine, std::optional<int> asked);
 
 }  // namespace launch

@@ -77,7 +77,7 @@ private:
     void endSelection();
 
     std::vector<platform::NodeRef> pawnObjs;
-    platform::NodeRef fadePanel;  // the node of the faded scene change (app/shell/FadePanel)
+    platform::NodeRef fadePanel;  // the node of the faded scene change (app/flow/FadePanel)
     Partner<ViewController> board_{kBoardNode};
 };
 

@@ -66,7 +66,7 @@ Engine::Engine(Options options)
       prefs_(std::make_unique<PrefStore>(options_.prefsDir)),
       silentAudio_(std::make_unique<SilentAudio>()),
       audio_(silentAudio_.get()),
-      recorded_(std::make_unique<RecordingServices>()),
+      recorded_(std::make_unique<RecordingServices>(*this)),
       services_(recorded_.get()),
       kept_(std::make_unique<Scene>(-1, "kept")),
       screenWidth_(options_.screenWidth),
@@ -80,6 +80,9 @@ Engine::~Engine() {
     // Behaviours hear their scene end before the engine's services go away.
     const CallingBehaviours calling(callingBehaviours_);
     for (Node* root : roots()) destroyNow(root);
+    // The ads SDK's thread posts to this engine: it ends before the engine's queue does.
+    services_ = nullptr;
+    recorded_.reset();
     if (running_ == this) running_ = nullptr;
     if (detail::runningInput == &input_) detail::runningInput = &detail::noInput;
 }
@@ -341,6 +344,7 @@ void Engine::step(float unscaledDelta) {
     scheduler_.runDue();       // 5. delayed calls, then routines
     advanceAnimators();        // 6. animation
     runPosted();               // 7. work from other threads
+    services_->advanceTo(unscaledTime_);  // what the services' own clocks reach is for the next frame
     flushDestroyed();          // 8. deferred destruction
     // The backend draws between steps (buildDrawList): after the destruction, before the switch.
 }

@@ -146,7 +146,11 @@ P convertArg(const Arg& arg, const std::string& method) {
     auto fail = [&](const char* want) -> DataError {
         return DataError("method " + method + " takes " + want + " argument");
     };
-    if constexpr (std::is_same_v<D, int>) {
+    if constexpr (std::is_same_v<D, bool>) {
+        // Scene data and the drive protocol write a yes or no as 1 or 0.
+        if (auto* i = std::get_if<int>(&arg)) return *i != 0;
+        throw fail("a 0 or 1");
+    } else if constexpr (std::is_same_v<D, int>) {
         if (auto* i = std::get_if<int>(&arg)) return *i;
         // A float beyond an int has no int value (the cast would be undefined): refused instead.
         if (auto* f = std::get_if<float>(&arg); f && *f >= -2147483648.0f && *f < 2147483648.0f)
@@ -166,14 +170,14 @@ P convertArg(const Arg& arg, const std::string& method) {
         if (auto* n = std::get_if<NodeRef>(&arg)) return n->get();
         throw fail("a node");
     } else {
-        static_assert(sizeof(D) == 0, "methods bound by name take int, float, string or a node");
+        static_assert(sizeof(D) == 0, "methods bound by name take bool, int, float, string or a node");
     }
 }
 
 template <class P>
 constexpr ArgKind argKindOf() {
     using D = std::remove_cvref_t<P>;
-    if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
+    if constexpr (std::is_same_v<D, int> || std::is_same_v<D, bool>) return ArgKind::Int;
     else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
     else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
     else return ArgKind::Node;

@@ -75,6 +75,12 @@ std::string answerLine(const json& answer) {
     return out + "}";
 }
 
+// A drive session's loads take a tenth of a second: long enough to be seen loading, short enough
+// for a scenario.
+constexpr double kDriveLoadSeconds = 0.1;
+// The longest load a session may set: a day.
+constexpr double kMostLoadSeconds = 86400;
+
 json failure(const std::string& error) { return {{"ok", false}, {"error", error}}; }
 
 /// While the session runs, whatever game code prints on std::cout goes to standard error, so the
@@ -264,7 +270,9 @@ const std::vector<DriveSession::Command>& DriveSession::commands() {
 }
 
 DriveSession::DriveSession(Engine& engine, Screenshotter screenshot)
-    : engine_(engine), screenshot_(std::move(screenshot)), finder_(engine) {}
+    : engine_(engine), screenshot_(std::move(screenshot)), finder_(engine) {
+    engine_.recording().houseAds().setLoadSeconds(kDriveLoadSeconds);
+}
 
 void DriveSession::run(std::istream& in, std::ostream& out) {
     std::ostream answers(out.rdbuf());
@@ -526,6 +534,49 @@ json DriveSession::screenshot(const Args& a) {
     return json::object();
 }
 
-json DriveSession::ads(const Args&) { throw DataError("ads: not available yet"); }
+namespace {
+
+json adsState(const HouseAds& ads) {
+    const HouseAds::State s = ads.state();
+    return {{"initialized", s.initialized}, {"loaded", s.loaded}, {"showing", s.showing}, {"requests", s.requests}};
+}
+
+/// Refuses an `ads` command with more or fewer words than its usage has.
+void wordsOf(const std::vector<std::string>& a, std::size_t words, const std::string& usage) {
+    if (a.size() != words) throw DataError("ads " + usage + ": takes " + std::to_string(words - 1) + " word(s)");
+}
+}  // namespace
+
+/// The controls of the house ads. What they change is reported from the SDK's thread at the end of
+/// the frame, so its listeners' work shows in the frame after, as in the window.
+json DriveSession::ads(const Args& a) {
+    HouseAds& ads = engine_.recording().houseAds();
+    const std::string what = a.empty() ? "" : a[0];
+    if (what == "state") {
+        wordsOf(a, 1, "state");
+        return adsState(ads);
+    }
+    if (what == "fill") {
+        wordsOf(a, 2, "fill on|off");
+        if (a[1] != "on" && a[1] != "off") throw DataError("ads fill: on or off, got " + quoteWord(a[1]));
+        ads.setFill(a[1] == "on");
+    } else if (what == "fail-next-show") {
+        wordsOf(a, 1, "fail-next-show");
+        ads.failNextShow();
+    } else if (what == "latency") {
+        wordsOf(a, 2, "latency S");
+        ads.setLoadSeconds(parseDecimal(a[1], "ads latency: S (seconds)", 0, kMostLoadSeconds));
+    } else if (what == "earn") {
+        wordsOf(a, 1, "earn");
+        ads.earnNow();
+    } else if (what == "close") {
+        wordsOf(a, 1, "close");
+        ads.closeNow();
+    } else {
+        throw DataError("ads: state, fill on|off, fail-next-show, latency S, earn or close, got " +
+                        (what.empty() ? std::string("nothing") : quoteWord(what)));
+    }
+    return json::object();
+}
 
 }  // namespace platform

@@ -1,23 +1,26 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "platform/services/HouseAds.h"
 #include "platform/services/Services.h"
 
 namespace platform {
 
 /// The services of a headless run: nothing reaches the machine, every request is written down in
-/// order for the drive protocol's `requests` to read.
-class RecordingServices : public Services, SystemShell, NotificationScheduler, AdsSdk {
+/// order for the drive protocol's `requests` to read. Its ads are our own house ads, which reach
+/// nothing either.
+class RecordingServices : public Services, SystemShell, NotificationScheduler {
 public:
-    RecordingServices();
+    /// The house ads report to the game through `mainThread`.
+    explicit RecordingServices(MainThreadDispatcher& mainThread);
     ~RecordingServices() override;
 
     SystemShell& system() override { return *this; }
     NotificationScheduler& notifications() override { return *this; }
-    AdsSdk& ads() override { return *this; }
+    AdsSdk& ads() override { return houseAds_; }
+    HouseAds& houseAds() { return houseAds_; }
+    void advanceTo(double unscaledSeconds) override { houseAds_.advanceTo(unscaledSeconds); }
     bool notesSounds() const override { return recording_; }
     void noteSound(const std::string& what, const std::string& clip, const std::string& node, bool muted) override;
 
@@ -27,22 +30,17 @@ public:
     void setRecording(bool recording) { recording_ = recording; }
 
 private:
-    class RecordedAd;
     void openUrl(const std::string& url) override;
     void quit() override;
     bool quitRequested() const override { return quitRequested_; }
     void cancelAll() override;
     void schedule(const LocalNotification& notification) override;
-    void initialize(std::function<void()> done) override;
-    RewardedAd& rewardedVideo(const std::string& unitId) override;
-    RewardedAd& rewardedInterstitial(const std::string& unitId) override;
-    RewardedAd& adOf(const std::string& kind, const std::string& unitId);
     void record(nlohmann::json request);
 
     nlohmann::json requests_ = nlohmann::json::array();
     bool recording_ = true;
     bool quitRequested_ = false;
-    std::map<std::string, std::unique_ptr<RecordedAd>> ads_;  // by kind and unit identifier
+    HouseAds houseAds_;  // last, so it and its thread go first
 };
 
 }  // namespace platform

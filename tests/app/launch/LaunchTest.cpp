@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/DataError.h"
+#include "support/EngineHarness.h"
+#include "support/TempDir.h"
 
 namespace launch {
 namespace {
@@ -71,6 +73,25 @@ TEST(LaunchTest, NoSceneFolderMeansTheGamesOwn) {
     EXPECT_EQ(o.prefsDir, "prefs");
     EXPECT_EQ(o.screenWidth, 640);
     EXPECT_EQ(o.screenHeight, 480);
+}
+
+TEST(LaunchTest, ARunOpensTheConsentSplashUnlessAnotherSceneIsAsked) {
+    struct Case {
+        std::filesystem::path scenes;
+        std::optional<int> asked;
+        int opened;
+    };
+    const Case cases[] = {
+        {support::gameSceneDir(), std::nullopt, 0},
+        {support::gameSceneDir(), 3, 3},
+        {support::fixtureDir("turns"), std::nullopt, 1},  // no splash there: its lowest index
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenes.string() + " " + (c.asked ? std::to_string(*c.asked) : "-"));
+        const support::TempDir prefs;
+        const platform::Engine engine(gameEngineOptions(c.scenes, prefs.path(), 720, 1280));
+        EXPECT_EQ(startScene(engine, c.asked), c.opened);
+    }
 }
 
 }  // namespace

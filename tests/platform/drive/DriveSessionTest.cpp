@@ -163,11 +163,11 @@ TEST_F(DriveSessionTest, RequestsListWhatWasAskedOfThePlatformInOrder) {
     AdsSdk& ads = engine_->services().ads();
     bool initialised = false;
     ads.initialize([&initialised] { initialised = true; });
-    RewardedAd& video = ads.rewardedVideo("unit-1");
-    EXPECT_EQ(&video, &ads.rewardedVideo("unit-1")) << "one object per unit identifier";
-    video.load({{{"npa", "1"}}});
-    EXPECT_FALSE(video.isLoaded()) << "the recording stand-in never fills";
-    ads.rewardedInterstitial("unit-2").show();
+    const std::shared_ptr<RewardedVideo> video = ads.createRewardedVideo("unit-1");
+    video->load(AdRequest::Builder().addExtra("npa", "1").build());
+    EXPECT_FALSE(video->isLoaded()) << "a load takes its time";
+    video->show();
+    ads.loadRewardedInterstitial("unit-2", AdRequest{}, nullptr);
     Application::quit();
 
     const json requests = expectOk("requests")["requests"];
@@ -178,9 +178,12 @@ TEST_F(DriveSessionTest, RequestsListWhatWasAskedOfThePlatformInOrder) {
                           "icon": "icon_small", "tint": [1.0, 0.5, 0.0, 1.0]}},
         {"ads": "initialize"},
         {"ad": "rewardedVideo", "unit": "unit-1", "request": "load", "extras": {"npa": "1"}},
-        {"ad": "rewardedInterstitial", "unit": "unit-2", "request": "show"},
+        {"ad": "rewardedVideo", "unit": "unit-1", "request": "show"},
+        {"ad": "rewardedInterstitial", "unit": "unit-2", "request": "load", "extras": {}},
         {"quit": true}
     ])"));
+    EXPECT_FALSE(initialised) << "the SDK starts on its own thread, in its own time";
+    expectOk("wait 0.2");
     EXPECT_TRUE(initialised);
     EXPECT_TRUE(engine_->services().system().quitRequested());
     EXPECT_EQ(expectOk("requests")["requests"], json::array());
@@ -304,7 +307,13 @@ TEST_F(DriveSessionTest, MalformedLinesAnswerAnErrorNamingTheFault) {
         {"pref-set Score int 9999999999", "pref-set: an int value"},
         {"seed -1", "seed: N"},
         {"screenshot out.png", "no renderer in this test"},
-        {"ads show", "ads: not available yet"},
+        {"ads show", "ads: state, fill on|off, fail-next-show, latency S, earn or close, got 'show'"},
+        {"ads", "got nothing"},
+        {"ads fill maybe", "ads fill: on or off, got 'maybe'"},
+        {"ads fill", "ads fill on|off: takes 1 word(s)"},
+        {"ads latency -1", "ads latency: S (seconds)"},
+        {"ads latency soon", "ads latency: S (seconds)"},
+        {"ads earn now", "ads earn: takes 0 word(s)"},
     };
     for (const auto& c : cases) {
         const json answer = ask(c.line);

@@ -5,9 +5,9 @@
 namespace platform::sdl {
 
 /// The window's services: links open through SDL_OpenURL (never a shell), quit ends the window
-/// loop (a quit asked of the services before the window opened ends it too). Notifications and
-/// ads have no desktop implementation yet: they go to the services the engine had before, which
-/// record them.
+/// loop (a quit asked of the services before the window opened ends it too). Notifications have no
+/// desktop implementation yet: they go to the services the engine had before, which record them.
+/// So do the ads: there they are our own house ads, shown in the window.
 class SdlServices : public Services, SystemShell {
 public:
     explicit SdlServices(Services& elsewhere) : elsewhere_(elsewhere) {}
@@ -15,6 +15,7 @@ public:
     SystemShell& system() override { return *this; }
     NotificationScheduler& notifications() override { return elsewhere_.notifications(); }
     AdsSdk& ads() override { return elsewhere_.ads(); }
+    void advanceTo(double unscaledSeconds) override { elsewhere_.advanceTo(unscaledSeconds); }
 
     void openUrl(const std::string& url) override;
     void quit() override { quitRequested_ = true; }

@@ -1,4 +1,4 @@
-#include "app/shell/FadePanel.h"
+#include "app/flow/FadePanel.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -11,6 +11,7 @@ constexpr float kFadeSeconds = 1.0f;
 }  // namespace
 
 void FadePanel::describe(platform::Describer<FadePanel>& d) {
+    d.field("tempSceneIndex", &FadePanel::tempSceneIndex);
     d.method("LoadLevel", &FadePanel::LoadLevel);
     d.method("LoadScene", &FadePanel::LoadScene);
 }
@@ -22,8 +23,11 @@ void FadePanel::start() {
 }
 
 void FadePanel::LoadLevel(int sceneName) {
-    if (fadingPanelAnimator) fadingPanelAnimator->setTrigger("FadeIn");
     tempSceneIndex = sceneName;
+    // A second call would start a second load of the scene, and replay the cover from clear.
+    if (changePending) return;
+    changePending = true;
+    if (fadingPanelAnimator) fadingPanelAnimator->setTrigger("FadeIn");
     invokeRealtime("LoadScene", kFadeSeconds);  // a paused match (time scale 0) still leaves
 }
 
@@ -32,6 +36,8 @@ void FadePanel::LoadScene() { startRoutine(LoadSceneASynce(tempSceneIndex)); }
 platform::Routine FadePanel::LoadSceneASynce(int sceneToLoad) {
     const auto load = platform::Engine::current().loadSceneAsync(sceneToLoad);
     while (!load->isDone) co_await platform::NextFrame{};
+    // Still here: the scene could not be loaded (the log says why); a later change may be asked for.
+    changePending = false;
 }
 
 }  // namespace game

@@ -8,13 +8,15 @@
 namespace game {
 
 /// Every faded screen change: the cover fades in, and a second later the next scene loads in the
-/// background and replaces this one. Both run on unscaled time, so a paused match can be left.
+/// background and replaces this one. The cover and the wait run on unscaled time, so a screen left
+/// while the game is paused still changes.
 class FadePanel : public platform::Behaviour {
 public:
     static void describe(platform::Describer<FadePanel>& d);
     void start() override;
 
-    /// Fades out and loads the scene with that index one second later.
+    /// Fades out and loads the scene with that index one second later. Asked again while a change
+    /// is waiting, it only retargets that change: the latest index is the one loaded.
     void LoadLevel(int sceneName);
     /// Target of the delayed call: starts the background load of the remembered scene.
     void LoadScene();
@@ -25,6 +27,8 @@ private:
 
     int tempSceneIndex = 0;
     platform::ComponentRef<platform::Animator> fadingPanelAnimator;
+    /// A change is on its way, from the fade until the new scene replaces this one (or fails to).
+    bool changePending = false;
 };
 
 }  // namespace game
