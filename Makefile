@@ -2,7 +2,7 @@
 #   make play   installs what is missing, builds the game and starts it (make play ARGS="--scene 3")
 #   make test   installs what is missing, builds everything and runs every test
 # Extras: make bench (runs the benchmarks), make soak (the long runs make test leaves out),
-# make clean, make format.
+# make screenshots (the README's pictures, into docs/screens/), make clean, make format.
 SHELL := /bin/bash
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -10,7 +10,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 TEST_PRESET := $(if $(filter true,$(CI)),ci,release)
 GAME := build/release/dicetable
 
-.PHONY: play test soak bench clean format deps
+.PHONY: play test soak bench screenshots clean format deps
 
 play: deps build/release/.configured
 	cmake --build --preset release
@@ -34,6 +34,11 @@ soak: deps build/release/.configured
 
 bench: deps build/release/.configured
 	cmake --build --preset release --target bench
+
+# Renders each screen with the software renderer into docs/screens/ (tools/screenshots.sh lists them).
+screenshots: deps build/release/.configured
+	cmake --build --preset release
+	bash tools/screenshots.sh $(GAME)
 
 deps:
 	@bash scripts/deps.sh

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libnotify-dev
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     fonts-dejavu-core
 )

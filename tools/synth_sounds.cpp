@@ -1,9 +1,11 @@
-// Synthesises every sound of Dice Table and writes them as 16-bit mono PCM WAV files.
+// Synthesises every sound of Dice Table: the effects as 16-bit mono PCM WAV files, the music as
+// mono Ogg Vorbis (a minute and a half of PCM would be megabytes).
 //
-//   g++ -std=c++20 -O2 tools/synth_sounds.cpp -o synth_sounds && ./synth_sounds assets/audio
+//   g++ -std=c++20 -O2 tools/synth_sounds.cpp -o synth_sounds -lvorbisenc -lvorbis -logg
+//   ./synth_sounds assets/audio
 //
 // All noise comes from fixed seeds, so a re-run reproduces the committed files byte for byte
-// (with the same compiler and maths library; do not build with -ffast-math).
+// (with the same compiler, maths library and libvorbis; do not build with -ffast-math).
 
 #include <algorithm>
 #include <array>
@@ -18,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <vorbis/vorbisenc.h>
+
 namespace {
 
 using Buffer = std::vector<double>;
@@ -30,6 +34,7 @@ struct Sound {
     std::string name;
     int rate;
     Buffer samples;
+    bool vorbis = false;  // written as .ogg instead of .wav
 };
 
 std::size_t toSamples(int rate, double seconds) {
@@ -297,23 +302,39 @@ Sound makeClick() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Music: twelve bars in F major at 90 bpm, exactly 32 s, so beats fall on whole samples.
+// Music: 36 bars in F major at 90 bpm, exactly 96 s, so beats fall on whole samples. Three
+// sections of twelve bars keep a long session from hearing the same tune over and over: the song
+// (A), a quieter answer that leans on B flat and G minor (B), and a breathing space where the A
+// chords return under slow bell arpeggios and no tune at all (C), before the loop starts again.
 
 constexpr double kBeat = 60.0 / 90.0;
 constexpr int kBeatsPerBar = 4;
-constexpr int kBars = 12;
+constexpr int kBarsPerSection = 12;
+constexpr int kBars = 3 * kBarsPerSection;
 
 struct Chord {
     int bass;
     std::array<int, 3> pad;
 };
 
-// F Dm Bb C | F Am Bb C | Dm Am Bb C, voiced close so the pad glides from chord to chord.
-constexpr std::array<Chord, kBars> kChords{{
+// A: F Dm Bb C | F Am Bb C | Dm Am Bb C; B: Bb F Gm C | Bb Dm Gm C | Am Dm Bb C; C repeats A.
+// Voiced close so the pad glides from chord to chord.
+constexpr std::array<Chord, kBarsPerSection> kSongChords{{
     {41, {53, 57, 60}}, {38, {53, 57, 62}}, {46, {53, 58, 62}}, {48, {52, 55, 60}},
     {41, {53, 57, 60}}, {45, {52, 57, 60}}, {46, {53, 58, 62}}, {48, {52, 55, 64}},
     {38, {53, 57, 62}}, {45, {52, 57, 60}}, {46, {53, 58, 62}}, {48, {52, 55, 64}},
 }};
+constexpr std::array<Chord, kBarsPerSection> kAnswerChords{{
+    {46, {50, 53, 58}}, {41, {53, 57, 60}}, {43, {50, 55, 58}}, {48, {52, 55, 60}},
+    {46, {50, 53, 58}}, {38, {50, 53, 57}}, {43, {50, 55, 58}}, {48, {52, 55, 58}},
+    {45, {52, 57, 60}}, {38, {50, 53, 57}}, {46, {50, 53, 58}}, {48, {52, 55, 60}},
+}};
+
+const Chord& chordOfBar(int bar) {
+    const int section = bar / kBarsPerSection;
+    const int inSection = bar % kBarsPerSection;
+    return section == 1 ? kAnswerChords[inSection] : kSongChords[inSection];
+}
 
 struct MelodyNote {
     int bar;
@@ -322,7 +343,8 @@ struct MelodyNote {
     int note;
 };
 
-// Three phrases: a question, a higher answer, and a lower turn that leads back to the start.
+// A: a question, a higher answer, and a lower turn. B (bars 12-23): longer, lower notes with
+// rests between the phrases. C has no tune.
 constexpr std::array kMelody{
     MelodyNote{0, 0, 1, 72},    MelodyNote{0, 1, 1, 77},    MelodyNote{0, 2, 2, 81},
     MelodyNote{1, 0, 1, 79},    MelodyNote{1, 1, 1, 77},    MelodyNote{1, 2, 2, 74},
@@ -341,6 +363,18 @@ constexpr std::array kMelody{
     MelodyNote{9, 2, 1, 72},    MelodyNote{9, 3, 1, 76},    MelodyNote{10, 0, 1, 74},
     MelodyNote{10, 1, 1, 77},   MelodyNote{10, 2, 2, 82},   MelodyNote{11, 0, 1.5, 79},
     MelodyNote{11, 1.5, 0.5, 77}, MelodyNote{11, 2, 2, 76},
+
+    MelodyNote{12, 0, 2, 74},   MelodyNote{12, 2, 2, 77},   MelodyNote{13, 0, 3, 72},
+    MelodyNote{14, 0, 1, 70},   MelodyNote{14, 1, 1, 74},   MelodyNote{14, 2, 2, 79},
+    MelodyNote{15, 0, 3, 76},
+
+    MelodyNote{16, 0, 2, 77},   MelodyNote{16, 2, 2, 74},   MelodyNote{17, 0, 2, 77},
+    MelodyNote{17, 2, 2, 81},   MelodyNote{18, 0, 3, 79},   MelodyNote{19, 0, 1, 76},
+    MelodyNote{19, 1, 1, 74},   MelodyNote{19, 2, 2, 72},
+
+    MelodyNote{20, 0, 2, 72},   MelodyNote{20, 2, 2, 76},   MelodyNote{21, 0, 3, 74},
+    MelodyNote{22, 0, 1, 74},   MelodyNote{22, 1, 1, 77},   MelodyNote{22, 2, 2, 74},
+    MelodyNote{23, 0, 4, 72},
 };
 
 std::size_t beatToSample(double beat) { return toSamples(kMusicRate, beat * kBeat); }
@@ -373,21 +407,42 @@ Buffer pluckNote(int note, double beats) {
     return out;
 }
 
+// Small glassy bell for the arpeggios of section C: a pure tone with one high, quick partial.
+Buffer bellNote(int note) {
+    static constexpr std::array<Partial, 3> glass{{{1.0, 1.0, 0.9}, {2.0, 0.2, 0.4}, {4.07, 0.05, 0.15}}};
+    Buffer out = strike(kMusicRate, 2.2, midiToHz(note), glass, 0.003);
+    swell(out, kMusicRate, 0.0, 0.4);
+    return out;
+}
+
+// The chord tones rising and falling an octave up, one every half bar, quieter than the tune.
+void mixArpeggio(Buffer& loop, int bar, const Chord& chord) {
+    static constexpr std::array<int, 8> order{0, 1, 2, 1, 2, 0, 1, 2};
+    const int half = bar % 2;  // two bars share one rising and falling figure
+    for (int step = 0; step < 4; ++step) {
+        const int note = chord.pad[order[half * 4 + step]] + 12;
+        const std::size_t at = beatToSample(bar * kBeatsPerBar + step);
+        mixWrapped(loop, bellNote(note), at, step == 0 ? 0.16 : 0.11);
+    }
+}
+
 Buffer musicDry() {
     const std::size_t barSamples = beatToSample(kBeatsPerBar);
     Buffer loop(barSamples * kBars, 0.0);
     const double barSeconds = kBeatsPerBar * kBeat;
-    for (std::size_t bar = 0; bar < kChords.size(); ++bar) {
-        const Chord& chord = kChords[bar];
-        const std::size_t at = bar * barSamples;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const Chord& chord = chordOfBar(bar);
+        const std::size_t at = static_cast<std::size_t>(bar) * barSamples;
         for (int note : chord.pad) mixWrapped(loop, padNote(note, barSeconds + 1.4), at, 0.10);
         mixWrapped(loop, bassNote(chord.bass, 2 * kBeat + 0.4), at, 0.30);
         mixWrapped(loop, bassNote(chord.bass, 2 * kBeat + 0.4), at + beatToSample(2), 0.18);
+        if (bar / kBarsPerSection == 2) mixArpeggio(loop, bar, chord);
     }
     for (const MelodyNote& m : kMelody) {
         const double accent = m.beat == 0 ? 1.0 : 0.8;
+        const double section = m.bar >= kBarsPerSection ? 0.8 : 1.0;  // the answer sits back a little
         mixWrapped(loop, pluckNote(m.note, m.beats),
-                   beatToSample(m.bar * kBeatsPerBar + m.beat), 0.40 * accent);
+                   beatToSample(m.bar * kBeatsPerBar + m.beat), 0.40 * accent * section);
     }
     return loop;
 }
@@ -446,7 +501,7 @@ Sound makeMusic() {
     mean /= static_cast<double>(loop.size());
     for (double& x : loop) x -= mean;
     scaleToPeak(loop, -9.0);
-    return {"music", kMusicRate, std::move(loop)};
+    return {"music", kMusicRate, std::move(loop), true};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -479,6 +534,99 @@ void writeWav(const std::filesystem::path& path, const Sound& sound) {
     if (!out) throw std::runtime_error("failed writing " + path.string());
 }
 
+// Ogg Vorbis at a modest quality (about 17 kbit/s): the loop is soft and narrow-band, so a low
+// bitrate loses nothing a phone speaker could play. The loop tags tell SDL_mixer the exact sample
+// length, so repeating it is seamless whatever the codec's block boundaries.
+constexpr float kVorbisQuality = 0.3f;
+constexpr int kOggSerial = 0x0D1CE;  // fixed, so the file is reproducible
+
+class OggWriter {
+public:
+    OggWriter(const std::filesystem::path& path, const Sound& sound) : path_(path), out_(path, std::ios::binary) {
+        if (!out_) throw std::runtime_error("cannot open " + path.string() + " for writing");
+        vorbis_info_init(&info_);
+        if (vorbis_encode_init_vbr(&info_, 1, sound.rate, kVorbisQuality) != 0)
+            throw std::runtime_error("libvorbis cannot encode mono at " + std::to_string(sound.rate) + " Hz");
+        vorbis_comment_init(&comment_);
+        vorbis_comment_add_tag(&comment_, "TITLE", "Dice Table - table music");
+        vorbis_comment_add_tag(&comment_, "LOOPSTART", "0");
+        vorbis_comment_add_tag(&comment_, "LOOPLENGTH", std::to_string(sound.samples.size()).c_str());
+        vorbis_analysis_init(&dsp_, &info_);
+        vorbis_block_init(&dsp_, &block_);
+        ogg_stream_init(&stream_, kOggSerial);
+    }
+    ~OggWriter() {
+        ogg_stream_clear(&stream_);
+        vorbis_block_clear(&block_);
+        vorbis_dsp_clear(&dsp_);
+        vorbis_comment_clear(&comment_);
+        vorbis_info_clear(&info_);
+    }
+    OggWriter(const OggWriter&) = delete;
+    OggWriter& operator=(const OggWriter&) = delete;
+
+    void write(const Buffer& samples) {
+        writeHeaders();
+        constexpr std::size_t kChunk = 4096;
+        for (std::size_t at = 0; at < samples.size(); at += kChunk) {
+            const std::size_t n = std::min(kChunk, samples.size() - at);
+            float** buffer = vorbis_analysis_buffer(&dsp_, static_cast<int>(n));
+            for (std::size_t i = 0; i < n; ++i) buffer[0][i] = static_cast<float>(samples[at + i]);
+            vorbis_analysis_wrote(&dsp_, static_cast<int>(n));
+            drain();
+        }
+        vorbis_analysis_wrote(&dsp_, 0);  // end of stream
+        drain();
+        ogg_page page;
+        while (ogg_stream_flush(&stream_, &page) != 0) writePage(page);
+        if (!out_.flush()) throw std::runtime_error("failed writing " + path_.string());
+    }
+
+private:
+    void writeHeaders() {
+        ogg_packet id, comments, codebooks;
+        vorbis_analysis_headerout(&dsp_, &comment_, &id, &comments, &codebooks);
+        ogg_stream_packetin(&stream_, &id);
+        ogg_stream_packetin(&stream_, &comments);
+        ogg_stream_packetin(&stream_, &codebooks);
+        ogg_page page;
+        while (ogg_stream_flush(&stream_, &page) != 0) writePage(page);  // audio starts on a fresh page
+    }
+    void drain() {
+        ogg_packet packet;
+        ogg_page page;
+        while (vorbis_analysis_blockout(&dsp_, &block_) == 1) {
+            vorbis_analysis(&block_, nullptr);
+            vorbis_bitrate_addblock(&block_);
+            while (vorbis_bitrate_flushpacket(&dsp_, &packet) == 1) {
+                ogg_stream_packetin(&stream_, &packet);
+                while (ogg_stream_pageout(&stream_, &page) != 0) writePage(page);
+            }
+        }
+    }
+    void writePage(const ogg_page& page) {
+        out_.write(reinterpret_cast<const char*>(page.header), page.header_len);
+        out_.write(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+
+    std::filesystem::path path_;
+    std::ofstream out_;
+    vorbis_info info_;
+    vorbis_comment comment_;
+    vorbis_dsp_state dsp_;
+    vorbis_block block_;
+    ogg_stream_state stream_;
+};
+
+std::filesystem::path writeSound(const std::filesystem::path& folder, const Sound& sound) {
+    const std::filesystem::path path = folder / (sound.name + (sound.vorbis ? ".ogg" : ".wav"));
+    if (sound.vorbis)
+        OggWriter(path, sound).write(sound.samples);
+    else
+        writeWav(path, sound);
+    return path;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -496,8 +644,7 @@ int main(int argc, char** argv) {
     try {
         for (const Sound& sound :
              {makeRoll(), makeStep(), makeCapture(), makeHome(), makeClick(), makeMusic()}) {
-            const std::filesystem::path path = folder / (sound.name + ".wav");
-            writeWav(path, sound);
+            const std::filesystem::path path = writeSound(folder, sound);
             std::cout << path.string() << ": " << sound.samples.size() << " samples at "
                       << sound.rate << " Hz, peak " << 20.0 * std::log10(peakOf(sound.samples)) << " dBFS\n";
         }

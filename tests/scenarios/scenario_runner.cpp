@@ -3,6 +3,7 @@
 // expected, 1 when some did not, 2 when the scenario itself cannot be read.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -15,10 +16,12 @@
 #include <vector>
 
 #include "app/launch/Launch.h"
+#include "game/state/MatchState.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/drive/CommandLine.h"
 #include "platform/drive/DriveSession.h"
@@ -50,8 +53,22 @@ struct Setup {
 };
 
 struct Scenario {
+    std::string name;  // "" for a file without cases, otherwise the case as written
     Setup setup;
     std::vector<Step> steps;
+};
+
+struct Line {
+    int number = 0;
+    std::string text;
+};
+
+/// A file's table of cases: the names of its columns and, per case, a value for each. A file
+/// without one runs once, as written.
+struct CaseTable {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<int> rowLines;
 };
 
 Setup readOptions(const std::string& text, const std::string& where) {
@@ -81,16 +98,86 @@ Setup readOptions(const std::string& text, const std::string& where) {
     return s;
 }
 
-Scenario readScenario(const std::filesystem::path& file) {
+std::vector<Line> readLines(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw BadScenario(file.string() + ": cannot read");
-    Scenario scenario;
+    std::vector<Line> lines;
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        const std::string where = file.string() + ":" + std::to_string(number);
         if (text.find_first_not_of(" \t") == std::string::npos || text[0] == '#') continue;
-        if (text.rfind("@options", 0) == 0) {
+        lines.push_back({number, text});
+    }
+    return lines;
+}
+
+bool startsWith(const std::string& text, const char* word) { return text.rfind(word, 0) == 0; }
+
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool isColumnName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), isNameCharacter);
+}
+
+/// Takes the `@cases` and `@case` lines off the front of the file.
+CaseTable readCaseTable(const std::filesystem::path& file, std::vector<Line>& lines) {
+    CaseTable table;
+    std::size_t used = 0;
+    for (; used < lines.size(); ++used) {
+        const Line& line = lines[used];
+        const std::string where = file.string() + ":" + std::to_string(line.number);
+        if (startsWith(line.text, "@cases ")) {
+            if (!table.columns.empty()) throw BadScenario(where + ": one @cases line per file");
+            table.columns = platform::drive::splitWords(line.text.substr(7)).words;
+            for (const std::string& column : table.columns)
+                if (!isColumnName(column))
+                    throw BadScenario(where + ": a column name is letters, digits and '_', got '" + column +
+                                      "'");
+        } else if (startsWith(line.text, "@case ")) {
+            if (table.columns.empty()) throw BadScenario(where + ": @case comes after the @cases line");
+            std::vector<std::string> row = platform::drive::splitWords(line.text.substr(6)).words;
+            if (row.size() != table.columns.size())
+                throw BadScenario(where + ": the case has " + std::to_string(row.size()) + " values for " +
+                                  std::to_string(table.columns.size()) + " columns");
+            table.rows.push_back(std::move(row));
+            table.rowLines.push_back(line.number);
+        } else {
+            break;
+        }
+    }
+    if (!table.columns.empty() && table.rows.empty())
+        throw BadScenario(file.string() + ": @cases names columns but no @case line follows");
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(used));
+    return table;
+}
+
+/// The line with every $column replaced by the case's value.
+std::string withCase(const std::string& text, const CaseTable& table, std::size_t row,
+                     const std::string& where) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '$') {
+            out += text[i];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && isNameCharacter(text[end])) ++end;
+        const std::string name = text.substr(i + 1, end - i - 1);
+        const auto column = std::find(table.columns.begin(), table.columns.end(), name);
+        if (column == table.columns.end()) throw BadScenario(where + ": no column named '" + name + "'");
+        out += table.rows[row][static_cast<std::size_t>(column - table.columns.begin())];
+        i = end - 1;
+    }
+    return out;
+}
+
+Scenario readSteps(const std::filesystem::path& file, const std::vector<Line>& lines, const CaseTable* table,
+                   std::size_t row) {
+    Scenario scenario;
+    for (const Line& line : lines) {
+        const std::string where = file.string() + ":" + std::to_string(line.number);
+        const std::string text = table ? withCase(line.text, *table, row, where) : line.text;
+        if (startsWith(text, "@options")) {
             if (!scenario.steps.empty())
                 throw BadScenario(where + ": @options comes before the first command");
             try {
@@ -100,9 +187,11 @@ Scenario readScenario(const std::filesystem::path& file) {
             }
         } else if (text == "@restart") {
             Step restart;
-            restart.line = number;
+            restart.line = line.number;
             restart.restart = true;
             scenario.steps.push_back(restart);
+        } else if (startsWith(text, "@case")) {
+            throw BadScenario(where + ": @cases and @case lines come first in the file");
         } else if (text[0] == '>') {
             if (scenario.steps.empty() || scenario.steps.back().hasExpectation ||
                 scenario.steps.back().restart)
@@ -117,10 +206,26 @@ Scenario readScenario(const std::filesystem::path& file) {
                 throw BadScenario(where + ": the expected answer is a JSON object");
             step.hasExpectation = true;
         } else {
-            scenario.steps.push_back({number, text});
+            scenario.steps.push_back({line.number, text});
         }
     }
     return scenario;
+}
+
+/// One scenario per case of the file's table, or the file as written when it has none.
+std::vector<Scenario> readScenarios(const std::filesystem::path& file) {
+    std::vector<Line> lines = readLines(file);
+    const CaseTable table = readCaseTable(file, lines);
+    if (table.rows.empty()) return {readSteps(file, lines, nullptr, 0)};
+    std::vector<Scenario> scenarios;
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        Scenario scenario = readSteps(file, lines, &table, row);
+        // Named by its line and first value: enough to find it in the table.
+        scenario.name = "case at line " + std::to_string(table.rowLines[row]) + ", " + table.columns[0] + "=" +
+                        table.rows[row][0];
+        scenarios.push_back(std::move(scenario));
+    }
+    return scenarios;
 }
 
 /// Every key of `expected` is in `actual` with an equal value; objects match recursively, arrays
@@ -173,8 +278,17 @@ private:
     std::unique_ptr<platform::DriveSession> session_;
 };
 
-int run(const std::filesystem::path& file) {
-    const Scenario scenario = readScenario(file);
+/// The commands of a scenario, `@restart` lines left out.
+std::size_t commandCount(const Scenario& scenario) {
+    return static_cast<std::size_t>(std::count_if(scenario.steps.begin(), scenario.steps.end(),
+                                                  [](const Step& step) { return !step.restart; }));
+}
+
+/// Runs one scenario on its own engine; the number of commands that answered otherwise.
+int runOne(const std::filesystem::path& file, const Scenario& scenario) {
+    // Cases share the process: each starts from the match record's first values and an empty log.
+    game::AppController::resetToInitialValues();
+    platform::Log::takeCapturedLines();
     const Setup& s = scenario.setup;
     if (!s.seats.empty())
         if (const std::string error = game::applySeats(s.seats); !error.empty())
@@ -192,14 +306,25 @@ int run(const std::filesystem::path& file) {
         const json answer = game.session().handle(step.command);
         if (matches(step.expected, answer)) continue;
         ++failures;
-        std::cout << file.string() << ":" << step.line << ": " << step.command << "\n"
+        std::cout << file.string() << ":" << step.line << ": " << step.command
+                  << (scenario.name.empty() ? "" : "  [" + scenario.name + "]") << "\n"
                   << "  expected: " << shown(step.expected) << "\n"
                   << "  answer:   " << shown(answer) << "\n";
     }
-    const auto commands = std::count_if(scenario.steps.begin(), scenario.steps.end(),
-                                        [](const Step& step) { return !step.restart; });
-    std::cout << file.filename().string() << ": " << commands - failures << " of " << commands
-              << " commands answered as expected\n";
+    return failures;
+}
+
+int run(const std::filesystem::path& file) {
+    const std::vector<Scenario> scenarios = readScenarios(file);
+    std::size_t commands = 0;
+    int failures = 0;
+    for (const Scenario& scenario : scenarios) {
+        commands += commandCount(scenario);
+        failures += runOne(file, scenario);
+    }
+    std::cout << file.filename().string() << ": " << commands - static_cast<std::size_t>(failures) << " of "
+              << commands << " commands answered as expected"
+              << (scenarios.size() > 1 ? " in " + std::to_string(scenarios.size()) + " cases" : "") << "\n";
     return failures == 0 ? 0 : 1;
 }
 

@@ -92,12 +92,46 @@ json uiText(const std::string& text, double fontSize, const char* colour, bool b
                                 {"order", order}});
 }
 
+namespace {
+
+constexpr double kPillWidth = 240;
+constexpr double kPillHeight = 76;
+constexpr double kScrimAlpha = 0.6;
+constexpr const char* kDialogPop = "ui/dialog-pop";
+constexpr double kDialogPopSeconds = 0.25;
+
+/// The teal pill with its white bold label; what presses it comes with `components`.
+json pill(const std::string& name, const std::string& label, double x, double y, json components) {
+    components.insert(components.begin(), uiImage("ui/pill", kPillWidth, kPillHeight, 3));
+    return at(node(name, std::move(components),
+                   {node("Label", {uiText(label, 32, "#FFFFFF", true, kPillWidth, kPillHeight, 4)})}),
+              vec2(x, y));
+}
+
+/// Adds `by` to every draw order in the subtree.
+void raiseOrders(json& n, int by) {
+    if (n.contains("components")) {
+        for (json& c : n["components"]) {
+            const std::string& cls = c["class"].get_ref<const std::string&>();
+            if (cls != "SpriteRenderer" && cls != "UiImage" && cls != "UiText") continue;
+            json& fields = c["fields"];
+            fields["order"] = fields.value("order", 0) + by;
+        }
+    }
+    if (n.contains("children"))
+        for (json& child : n["children"]) raiseOrders(child, by);
+}
+
+}  // namespace
+
 json pillButton(const std::string& name, const std::string& label, double x, double y, const json& onClick) {
-    return at(
-        node(name,
-             {uiImage("ui/pill", 240, 76, 3), component("UiButton", {{"onClick", json::array({onClick})}})},
-             {node("Label", {uiText(label, 32, "#FFFFFF", true, 240, 76, 4)})}),
-        vec2(x, y));
+    return pill(name, label, x, y, {component("UiButton", {{"onClick", json::array({onClick})}})});
+}
+
+json tapPill(const std::string& name, const std::string& label, double x, double y, json behaviours) {
+    json components = json::array({component("Collider2D", {{"size", vec2(kPillWidth, kPillHeight)}})});
+    for (json& b : behaviours) components.push_back(std::move(b));
+    return pill(name, label, x, y, std::move(components));
 }
 
 json sceneButton(const std::string& name, double x, double y, int sceneIndex) {
@@ -105,9 +139,29 @@ json sceneButton(const std::string& name, double x, double y, int sceneIndex) {
 }
 
 json dialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren) {
-    const json scrim = node("Scrim", {screenCover(json::array({0, 0, 0, num(0.6)}), 0)});
+    const json scrim = node("Scrim", {screenCover(json::array({0, 0, 0, num(kScrimAlpha)}), 0)});
     const json panel = node("Panel", {uiImage("ui/panel", panelW, panelH, 1)}, std::move(panelChildren));
     return inactive(node(name, std::move(behaviours), {scrim, panel}));
+}
+
+json shieldingDialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren) {
+    json d = dialog(name, std::move(behaviours), panelW, panelH, std::move(panelChildren));
+    json& scrim = d["children"][0];
+    scrim["components"].push_back(component("Collider2D", {{"size", vec2(kReferenceWidth, kReferenceHeight)}}));
+    scrim = scaled(std::move(scrim), 2);
+    return d;
+}
+
+json worldLayer(const std::string& name, double cameraX, double cameraY, double orthographicSize, int orderBase,
+                json children) {
+    json layer = scaled(at(node(name, json::array(), std::move(children)), vec2(cameraX, cameraY)),
+                        2 * orthographicSize / kReferenceHeight);
+    raiseOrders(layer, orderBase);
+    return layer;
+}
+
+json dialogPopIn() {
+    return component("Animator", {{"controller", kDialogPop}, {"updateMode", "unscaled"}, {"rewindOnEnable", true}});
 }
 
 json gameManagerRoot(json fields) {
@@ -115,9 +169,11 @@ json gameManagerRoot(json fields) {
 }
 
 json fadePanelRoot() {
-    // The fade plays on while a match is paused (unscaled time), so a paused match can be left.
-    const json cover = node("Cover", {screenCover(json::array({0, 0, 0, 0})),
-                                      component("Animator", {{"controller", "fade"}, {"updateMode", "unscaled"}})});
+    // The fade plays on while a match is paused (unscaled time), so a paused match can be left. The
+    // cover is twice the reference screen each way, so it also hides screens taller or wider than it.
+    const json cover = scaled(node("Cover", {screenCover(json::array({0, 0, 0, 0})),
+                                             component("Animator", {{"controller", "fade"}, {"updateMode", "unscaled"}})}),
+                              2);
     return node("FadePanel", {screenCanvas(10), component("FadePanel")}, {cover});
 }
 
@@ -181,6 +237,14 @@ void addFadeAnimation(SceneFiles& files) {
     constexpr double kFadeSeconds = 0.35;
     const json fadeIn = clip(kFadeSeconds, {track("", "alpha", {key(0, 0), key(kFadeSeconds, 1)}, "inOut")});
     files.addAnimation("fade", onTrigger("FadeIn", "fadeIn", "fade-in", false), "fade-in", fadeIn);
+}
+
+void addDialogPopAnimation(SceneFiles& files) {
+    const json pop = clip(kDialogPopSeconds,
+                          {track("Scrim", "alpha", {key(0, 0), key(kDialogPopSeconds, kScrimAlpha)}, "inOut"),
+                           track("Panel", "localScale",
+                                 {key(0, uniformScale(0.85)), key(kDialogPopSeconds, uniformScale(1))}, "inOut")});
+    files.addAnimation(kDialogPop, playing("pop", kDialogPop, false), kDialogPop, pop);
 }
 
 std::string fileText(const json& content) { return content.dump(1) + "\n"; }

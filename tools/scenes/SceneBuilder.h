@@ -62,16 +62,35 @@ json uiText(const std::string& text, double fontSize, const char* colour, bool b
 json pillButton(const std::string& name, const std::string& label, double x, double y, const json& onClick);
 /// A pill labelled with its name that loads the scene with that index through "GameManager".
 json sceneButton(const std::string& name, double x, double y, int sceneIndex);
+/// The same pill for behaviours that poll the shared tap test: a collider over it instead of a
+/// UiButton, and `behaviours` on it. Only where a camera sees it, so in the world (worldLayer).
+json tapPill(const std::string& name, const std::string& label, double x, double y, json behaviours);
 
 /// A dialog, inactive until shown: its behaviours on the root, a dark scrim over the screen, and a
 /// "Panel" image of the given size holding `panelChildren`.
 json dialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren);
+/// The same dialog in a world layer, whose scrim takes every tap meant for what lies below it, on
+/// any screen shape (it covers twice the reference screen each way).
+json shieldingDialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren);
+
+/// A root in the world laid out in reference pixels, like a canvas, but seen by the camera (so the
+/// tap test reaches the colliders below it): centred on the camera at `cameraX`, `cameraY` and
+/// scaled so that the reference screen's height fills an orthographic size of `orthographicSize`.
+/// Every draw order below it is raised by `orderBase` so that it lies in front of the world.
+json worldLayer(const std::string& name, double cameraX, double cameraY, double orthographicSize, int orderBase,
+                json children);
+
+/// The animator that pops a `dialog` in each time it opens: its scrim darkens and its panel grows
+/// into place, on the unscaled clock so that it moves while the game is paused. A screen that uses
+/// it writes the animation too (addDialogPopAnimation).
+json dialogPopIn();
 
 /// The root "GameManager" node every screen's buttons load scenes through.
 json gameManagerRoot(json fields = json::object());
 
-/// The root "FadePanel": the `FadePanel` behaviour on a top canvas with a black cover that the
-/// "fade" controller fades in. A screen that has it writes the fade animation too (addFadeAnimation).
+/// The root "FadePanel": the `FadePanel` behaviour on a top canvas with a black cover (twice the
+/// reference screen each way, for screens of any shape) that the "fade" controller fades in. A
+/// screen that has it writes the fade animation too (addFadeAnimation).
 json fadePanelRoot();
 
 // ---------------------------------------------------------------------------------------------
@@ -108,6 +127,8 @@ private:
 
 /// The fade panel's controller "fade" and its clip "fade-in".
 void addFadeAnimation(SceneFiles& files);
+/// The dialogs' controller and clip "ui/dialog-pop".
+void addDialogPopAnimation(SceneFiles& files);
 
 /// The text a file holds: the JSON indented by one space, with a final newline.
 std::string fileText(const json& content);

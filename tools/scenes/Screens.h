@@ -14,6 +14,7 @@ struct Screen {
 };
 
 void generateGameScene(SceneFiles& files);
+void generateMenuScene(SceneFiles& files);
 void generateSplashScene(SceneFiles& files);
 void generateSetupScene(SceneFiles& files);
 
@@ -21,6 +22,7 @@ void generateSetupScene(SceneFiles& files);
 inline constexpr Screen kScreens[] = {
     {"splash", &generateSplashScene},
     {"game", &generateGameScene},
+    {"menu", &generateMenuScene},
     {"setup", &generateSetupScene},
 };
 

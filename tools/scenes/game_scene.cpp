@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AudioNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -13,6 +14,16 @@ namespace {
 
 constexpr int kGameSceneIndex = 3;
 constexpr int kMenuSceneIndex = 1;
+
+constexpr double kCameraY = -0.35;
+constexpr double kCameraSize = 6.79;
+
+// The pause button and the dialogs live on a world layer laid out in reference pixels (below).
+constexpr const char* kDialogsRoot = "Dialogs";
+constexpr int kDialogOrders = 100;  // in front of the board, the pawns, the dice and the fireworks
+
+std::string dialogPath(const std::string& name) { return std::string(kDialogsRoot) + "/" + name; }
+constexpr const char* kRateDialogue = "RateDialogue";
 
 // ---------------------------------------------------------------------------------------------
 // Board geometry: a 15 × 15 grid of 0.5-unit cells centred on the origin.
@@ -220,7 +231,7 @@ json coinFields(const Seat& s) {
         {"RedWins", "RedWins"},
         {"GreenWins", "GreenWins"},
         {"YellowWins", "YellowWins"},
-        {"GameOverDialogue", "Canvas/GameOverDialogue"},
+        {"GameOverDialogue", dialogPath("GameOverDialogue")},
     };
 }
 
@@ -337,9 +348,35 @@ json fireworks() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The game-over dialog, in pixels of the 720 × 1280 reference screen
+// The pause button and the dialogs: laid out in pixels of the 720 × 1280 reference screen on a layer
+// of the world in front of the board, where the tap test of their buttons reaches them.
 
 constexpr const char* kTextOnLight = "#263238";
+
+json pauseButton() {
+    return at(node("PauseButton", {uiImage("ui/pause", 88, 88, -1),
+                                   component("Collider2D", {{"shape", "circle"}, {"radius", 44}}),
+                                   component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}})}),
+              vec2(300, 560));
+}
+
+// The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h).
+json withSoundSwitches(json panel) {
+    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -232, 64)) panel.push_back(std::move(sw));
+    return panel;
+}
+
+json pauseDialog() {
+    const json panel = json::array({
+        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 190)),
+        tapPill("Resume", "Resume", 0, 70,
+                {component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}, {"Istrue", true}})}),
+        tapPill("Restart", "Restart", 0, -40, {component("Restart", {{"level", kGameSceneIndex}})}),
+        tapPill("Home", "Home", 0, -150, {component("Restart", {{"level", kMenuSceneIndex}})}),
+    });
+    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 560,
+                           withSoundSwitches(panel));
+}
 
 json gameOverDialogue() {
     json panel = json::array({
@@ -351,18 +388,23 @@ json gameOverDialogue() {
         const std::string name = "Place" + std::to_string(place);
         panel.push_back(at(node(name, {uiText("", 34, kTextOnLight, false, 520, 48, 2)}),
                            vec2(0, 50 - (place - 1) * 64)));
-        places.push_back("Canvas/GameOverDialogue/Panel/" + name);
+        places.push_back(dialogPath("GameOverDialogue/Panel/" + name));
     }
-    panel.push_back(sceneButton("Home", -136, -262, kMenuSceneIndex));
-    panel.push_back(sceneButton("Restart", 136, -262, kGameSceneIndex));
-    return dialog("GameOverDialogue",
-                  {component("gameOverScript", {{"rateDialogue", "Canvas/RateDialogue"}}),
-                   component("MatchResult", {{"places", places}})},
-                  600, 720, panel);
+    panel.push_back(tapPill("Home", "Home", -136, -262, {component("Restart", {{"level", kMenuSceneIndex}})}));
+    panel.push_back(tapPill("Restart", "Restart", 136, -262, {component("Restart", {{"level", kGameSceneIndex}})}));
+    return shieldingDialog("GameOverDialogue",
+                           {component("DialogBoxes"), dialogPopIn(),
+                            component("gameOverScript", {{"rateDialogue", dialogPath(kRateDialogue)}}),
+                            component("MatchResult", {{"places", places}})},
+                           600, 720, panel);
 }
 
-json canvasRoot() {
-    return node("Canvas", {screenCanvas()}, {gameOverDialogue(), inactive(node("RateDialogue"))});
+/// The pause button first, so that an open dialog's scrim lies over it for the tap test too; the
+/// rate dialog last, over the game-over dialog that opens it (AudioNodes.h).
+json dialogsRoot() {
+    return worldLayer(kDialogsRoot, 0, kCameraY, kCameraSize, kDialogOrders,
+                      {pauseButton(), pauseDialog(), gameOverDialogue(),
+                       gameOverRateDialog(kRateDialogue, dialogPath(kRateDialogue))});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,10 +445,10 @@ json turnManagerRoot() {
 }
 
 json cameraRoot() {
-    return at(node("Main Camera", {component("Camera", {{"orthographicSize", num(6.79)},
+    return at(node("Main Camera", {component("Camera", {{"orthographicSize", num(kCameraSize)},
                                                         {"aspect", num(0.5625)},
                                                         {"background", "#263238"}})}),
-              vec3(0, -0.35, -10));
+              vec3(0, kCameraY, -10));
 }
 
 json tableRoot() {
@@ -464,7 +506,7 @@ json seatPlatesRoot() {
 }
 
 json gameScene() {
-    json roots = json::array({cameraRoot(), tableRoot()});
+    json roots = json::array({cameraRoot(), musicPlayerRoot(), tableRoot()});
     for (const Seat& s : kSeats) roots.push_back(cornerGlow(s));
     roots.push_back(boardNode());
     roots.push_back(homeStackRoot());
@@ -472,7 +514,7 @@ json gameScene() {
     roots.push_back(seatPlatesRoot());
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
-    roots.push_back(canvasRoot());
+    roots.push_back(dialogsRoot());
     // The board set-up fixes the pawn count the turn manager counts with, so it starts first.
     roots.push_back(viewControllerRoot());
     roots.push_back(turnManagerRoot());
@@ -548,6 +590,7 @@ void generateGameScene(SceneFiles& files) {
     files.addAnimation("dice/glow", playing("pulse", "dice/glow", true), "dice/glow", glowClip());
     files.addAnimation("dice/ring", playing("spin", "dice/ring", true), "dice/ring", ringClip());
     files.addAnimation("fx/firework", playing("burst", "fx/firework", false), "fx/firework", fireworkClip());
+    addDialogPopAnimation(files);
     addFadeAnimation(files);
     for (const Seat& s : kSeats)
         for (const char* style : kDiceStyles) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AdsNodes.h"
+#include "AudioNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -411,9 +412,10 @@ json cameraRoot() {
 }
 
 json setupScene() {
-    json roots = json::array({cameraRoot(), node("Table", {sprite("ui/table", -100)}), screenRoot(),
-                              dropdownBackdrop(), dropdownDialog(), selectionRoot(), gameManagerRoot(),
-                              fadePanelRoot()});
+    // The table music first (AudioNodes.h): its copy here goes before anything looks for the track.
+    json roots = json::array({cameraRoot(), musicPlayerRoot(), node("Table", {sprite("ui/table", -100)}),
+                              screenRoot(), dropdownBackdrop(), dropdownDialog(), selectionRoot(),
+                              gameManagerRoot(), fadePanelRoot()});
     json scene = {{"nodes", roots}};
     addRewardedLocks(scene);
     return scene;

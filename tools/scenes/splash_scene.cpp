@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AdsNodes.h"
+#include "AudioNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -112,8 +113,10 @@ json adManagerRoot() {
 }
 
 json splashScene() {
-    json scene = {{"nodes", json::array({cameraRoot(), tableRoot(), adManagerRoot(), handlerRoot(), canvasRoot(),
-                                         gameManagerRoot(), fadePanelRoot()})}};
+    json roots = json::array({cameraRoot(), tableRoot(), adManagerRoot(), handlerRoot(), canvasRoot(),
+                              gameManagerRoot(), fadePanelRoot()});
+    roots.push_back(notificationsRoot());  // the return reminder, kept from here on (AudioNodes.h)
+    json scene = {{"nodes", roots}};
     addAdManager(scene);
     return scene;
 }

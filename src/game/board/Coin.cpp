@@ -101,7 +101,7 @@ void Coin::describe(platform::Describer<Coin>& d) {
 void Coin::start() {
     if (auto* audio = node()->get<platform::AudioSource>()) {
         audioSource = platform::ComponentRef<platform::AudioSource>(node()->ref(), audio);
-        if (!AppController::isMusic) audio->setMute(true);
+        audio->setMute(!AppController::isMusic);
     }
     InitialPosition = node()->localPosition();
     tapArea_ = node()->get<platform::Collider2D>();  // asked for every frame by the tap test

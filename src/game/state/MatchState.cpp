@@ -1,5 +1,9 @@
 #include "game/state/MatchState.h"
 
+#include "platform/components/Collider2D.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+
 namespace game {
 
 void CoinStatics::describe(platform::Describer<CoinStatics>& d) { d.staticField("CurrentTurn", &CurrentTurn); }
@@ -67,6 +71,28 @@ void AppController::resetToInitialValues() {
     UserSelectionStatics::RedPlayerState = UserSelectionStatics::GreenPlayerState =
         UserSelectionStatics::BluePlayerState = UserSelectionStatics::YellowPlayerState = PlayerState::User;
     LevelSelectionStatics::tokenID = LevelSelectionStatics::diceID = LevelSelectionStatics::boardID = 0;
+}
+
+namespace {
+
+float screenWidth() { return static_cast<float>(platform::Engine::current().screenWidth()); }
+float screenHeight() { return static_cast<float>(platform::Engine::current().screenHeight()); }
+
+}  // namespace
+
+float AppController::getMWidth(float pWidth) { return pWidth * 100.0f / 720.0f / 100.0f * screenWidth(); }
+float AppController::getMHeight(float pHeight) { return pHeight * 100.0f / 1280.0f / 100.0f * screenHeight(); }
+float AppController::getRWidth(float pWidth) { return pWidth * 100.0f / screenWidth() / 100.0f * 720.0f; }
+float AppController::getRHeight(float pHeight) { return pHeight * 100.0f / screenHeight() / 100.0f * 1280.0f; }
+
+void AppController::ButtonsOff(const std::vector<platform::NodeRef>& offButton, bool trueOrFalse) {
+    for (const platform::NodeRef& button : offButton)
+        if (button) button->setActive(trueOrFalse);
+}
+
+void AppController::CollidersOff(const std::vector<platform::NodeRef>& offCollider, bool trueOrFalse) {
+    for (const platform::NodeRef& holder : offCollider)
+        if (auto* collider = holder ? holder->get<platform::Collider2D>() : nullptr) collider->setEnabled(trueOrFalse);
 }
 
 PlayerState seatOf(PawnType colour) {

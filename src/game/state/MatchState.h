@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Assets.h"
+#include "platform/core/NodeRef.h"
 #include "platform/core/Registry.h"
 
 namespace game {
@@ -71,6 +74,20 @@ struct AppController {
     static inline bool isDialogue = false;
 
     static void describe(platform::Describer<AppController>& d);
+
+    // Layout sizes are written for a 720 × 1280 reference screen. Every step is single precision,
+    // in the order written, so the results match the labels that use the same formula.
+    /// Reference pixels to device pixels, across and down.
+    static float getMWidth(float pWidth);
+    static float getMHeight(float pHeight);
+    /// Device pixels to reference pixels, across and down.
+    static float getRWidth(float pWidth);
+    static float getRHeight(float pHeight);
+    /// Switches every node of the list on or off, in list order; empty entries are skipped.
+    static void ButtonsOff(const std::vector<platform::NodeRef>& offButton, bool trueOrFalse);
+    /// Switches the tap target (2D collider) of every node of the list on or off.
+    static void CollidersOff(const std::vector<platform::NodeRef>& offCollider, bool trueOrFalse);
+
     /// Puts every field back to its start-of-process value (tests and the simulator start clean).
     static void resetToInitialValues();
 };

@@ -65,8 +65,9 @@ void DiceAnimController::describe(platform::Describer<DiceAnimController>& d) {
 }
 
 void DiceAnimController::awake() {
-    auto* audio = node()->get<platform::AudioSource>();
-    if (audio && !AppController::isMusic) audio->setMute(true);
+    // The music switch governs the effects too: a scene made after it was switched off rolls
+    // silently, and one made after it was switched back on is heard again.
+    if (auto* audio = node()->get<platform::AudioSource>()) audio->setMute(!AppController::isMusic);
     // The style is in place before anyone can roll: a CPU seat's roll starts in the very frame that
     // switches its dice on, and a controller replaced on the next frame would cancel that roll.
     applyDiceStyle();

@@ -87,11 +87,16 @@ void Animator::describe(Describer<Animator>& d) {
     d.field("controller", &Animator::controller);
     d.field("speed", &Animator::speed, {0.0f, kMaxSpeed});
     d.field("updateMode", static_cast<Clock Animator::*>(&Animator::clock_));
+    d.field("rewindOnEnable", &Animator::rewindOnEnable);
     d.method("SetTrigger", &Animator::setTrigger);
 }
 
 void Animator::awake() {
     if (controller && !state_) enter(controller->entry);
+}
+
+void Animator::onEnable() {
+    if (rewindOnEnable && controller) enter(controller->entry);
 }
 
 void Animator::setController(ControllerRef c) {

@@ -30,6 +30,9 @@ public:
 
     ControllerRef controller = nullptr;
     float speed = 1;
+    /// Switched on again, it plays its entry state from the start instead of going on where it
+    /// stopped: a dialog that pops in each time it opens.
+    bool rewindOnEnable = false;
     // The scene field "updateMode" is the clock it plays on (Animated::clock): "unscaled" plays on
     // while the game is paused (time scale 0), as dialogs, the fade and menus do.
 
@@ -37,11 +40,16 @@ public:
     /// A copy (Engine::instantiate) carries the fields, not the place in a clip: it starts in the
     /// entry state and animates the nodes below itself.
     Animator(const Animator& other)
-        : Component(other), Animated(other), controller(other.controller), speed(other.speed) {}
+        : Component(other),
+          Animated(other),
+          controller(other.controller),
+          speed(other.speed),
+          rewindOnEnable(other.rewindOnEnable) {}
     Animator& operator=(const Animator&) = delete;
 
     static void describe(Describer<Animator>& d);
     void awake() override;
+    void onEnable() override;
 
     /// Jumps to the trigger's state and plays its clip from the start.
     void setTrigger(const std::string& trigger);

@@ -13,6 +13,7 @@ void AudioSource::describe(Describer<AudioSource>& d) {
     d.field("mute", &AudioSource::mute);
     d.field("playOnAwake", &AudioSource::playOnAwake);
     d.field("volume", &AudioSource::volume);
+    d.field("music", &AudioSource::music);
     d.method("Play", &AudioSource::play);
     d.method("Stop", &AudioSource::stop);
 }
@@ -23,20 +24,21 @@ void AudioSource::onEnable() {
 
 void AudioSource::onDisable() { stop(); }
 
-int AudioSource::start(const AudioClip& c, bool looping) {
+int AudioSource::start(const AudioClip& c, bool looping, bool onMusicStream) {
     Engine& e = node()->engine();
     if (e.services().notesSounds()) e.services().noteSound("started", c.name, node()->path(), mute);
-    return e.audio().play(c, looping, mute ? 0.0f : volume);
+    const float level = mute ? 0.0f : volume;
+    return onMusicStream ? e.audio().playMusic(c, looping, level) : e.audio().play(c, looping, level);
 }
 
 void AudioSource::play() {
     if (!clip || !node()) return;
     stop();
-    voice_ = start(*clip, loop);
+    voice_ = start(*clip, loop, music);
 }
 
 void AudioSource::playOneShot(AudioClipRef other) {
-    if (other && node()) start(*other, false);
+    if (other && node()) start(*other, false, false);
 }
 
 void AudioSource::stop() {

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// Plays sounds of its node: its own clip (play, loop, stop) or another clip once.
+/// Plays sounds of its node: its own clip (play, loop, stop) or another clip once. A source marked
+/// `music` plays its own clip on the one music stream, which a later music source takes over.
 class AudioSource : public Component {
 public:
     AudioClipRef clip = nullptr;
@@ -14,12 +15,13 @@ public:
     bool mute = false;
     bool playOnAwake = false;
     float volume = 1;
+    bool music = false;
 
     AudioSource() = default;
     /// A copy (Engine::instantiate) carries the fields, not the original's playing voice.
     AudioSource(const AudioSource& other)
         : Component(other), clip(other.clip), loop(other.loop), mute(other.mute), playOnAwake(other.playOnAwake),
-          volume(other.volume) {}
+          volume(other.volume), music(other.music) {}
     AudioSource& operator=(const AudioSource&) = delete;
 
     static void describe(Describer<AudioSource>& d);
@@ -33,7 +35,7 @@ public:
     bool isPlaying() const;
 
 private:
-    int start(const AudioClip& c, bool looping);
+    int start(const AudioClip& c, bool looping, bool onMusicStream);
     int voice_ = 0;
 };
 

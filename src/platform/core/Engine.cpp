@@ -108,6 +108,9 @@ void Engine::replaceCurrentScene(int index) {
     if (current_)
         while (!current_->roots_.empty()) destroyNow(current_->roots_.back().get());
     current_ = std::make_unique<Scene>(index, copy.name);
+    // Every screen starts with its clock running, however the last one was left: a match left
+    // while paused must not freeze the menu, nor the fade that leads on from it.
+    timeScale_ = 1;
     std::vector<NodeRef> fresh;
     for (std::size_t i = 0; i < copy.roots.size(); ++i) {
         Node* root = copy.roots[i].get();

@@ -32,6 +32,10 @@ void FieldCodec<int>::fromJson(int& v, const json& j, Resolver&) {
 }
 
 void FieldCodec<float>::fromJson(float& v, const json& j, Resolver&) { v = finiteFloat(j, "a number"); }
+void FieldCodec<double>::fromJson(double& v, const json& j, Resolver&) {
+    if (!j.is_number() || !std::isfinite(j.get<double>())) throw DataError("expected a finite number, got " + j.dump());
+    v = j.get<double>();
+}
 
 void FieldCodec<Vec3>::fromJson(Vec3& v, const json& j, Resolver&) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) throw DataError("expected [x, y] or [x, y, z], got " + j.dump());

@@ -59,6 +59,12 @@ struct FieldCodec<float> {
     static json toJson(float v) { return v; }
     static void fromJson(float& v, const json& j, Resolver&);
 };
+/// Finite numbers: a double holds any JSON number but infinities and NaN, which are refused.
+template <>
+struct FieldCodec<double> {
+    static json toJson(double v) { return v; }
+    static void fromJson(double& v, const json& j, Resolver&);
+};
 template <>
 struct FieldCodec<bool> {
     static json toJson(bool v) { return v; }

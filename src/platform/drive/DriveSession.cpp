@@ -24,6 +24,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/drive/CommandLine.h"
+#include "platform/render/Gui.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace platform {
@@ -321,7 +322,13 @@ json DriveSession::dispatch(const std::string& line) {
 }
 
 void DriveSession::runFrames(std::int64_t count, float delta) {
-    for (std::int64_t i = 0; i < count; ++i) engine_.step(delta);
+    for (std::int64_t i = 0; i < count; ++i) stepFrame(delta);
+}
+
+void DriveSession::stepFrame(float delta) {
+    engine_.step(delta);
+    engine_.runGui();
+    Gui::takeItems();  // laid out, and shown by nothing: a headless frame has no pixels
 }
 
 json DriveSession::timeAnswer() const { return {{"time", engine_.unscaledTime()}}; }
@@ -352,7 +359,7 @@ json DriveSession::wait(const Args& a) {
         parseDecimal(a[0], "wait: S (seconds)", 0, static_cast<double>(kMaxFramesPerCommand) * kFrameTime);
     const double until = engine_.unscaledTime() + seconds;
     for (std::int64_t i = 0; i < kMaxFramesPerCommand && engine_.unscaledTime() < until - 1e-9; ++i)
-        engine_.step(kFrameTime);
+        stepFrame(kFrameTime);
     return timeAnswer();
 }
 
@@ -370,13 +377,13 @@ json DriveSession::scene(const Args&) {
 
 json DriveSession::pause(const Args&) {
     engine_.reportAppPaused(true);
-    engine_.step(kFrameTime);
+    stepFrame(kFrameTime);
     return json::object();
 }
 
 json DriveSession::resume(const Args&) {
     engine_.reportAppPaused(false);
-    engine_.step(kFrameTime);
+    stepFrame(kFrameTime);
     return json::object();
 }
 
@@ -391,9 +398,9 @@ json DriveSession::tapScreen(Vec2 screen) {
     const Node* hit = nodeUnder(engine_, screen);
     json answer = {{"hit", hit ? json(hit->name()) : json(nullptr)}};
     engine_.setInput(InputFrame{{Touch{0, TouchPhase::Began, screen}}});
-    engine_.step(kFrameTime);
+    stepFrame(kFrameTime);
     engine_.setInput(InputFrame{{Touch{0, TouchPhase::Ended, screen}}});
-    engine_.step(kFrameTime);
+    stepFrame(kFrameTime);
     return answer;
 }
 
@@ -405,7 +412,7 @@ json DriveSession::touch(const Args& a) {
     InputFrame frame;
     for (std::size_t i = 0; i < a.size(); ++i) frame.touches.push_back(touchNamed(a[i], static_cast<int>(i)));
     engine_.setInput(std::move(frame));
-    engine_.step(kFrameTime);
+    stepFrame(kFrameTime);
     return json::object();
 }
 
@@ -413,7 +420,7 @@ json DriveSession::press(const Args& a) {
     Node* n = finder_.node(a[0]);
     if (!n->get<UiButton>()) throw DataError(quoteWord(n->path()) + " has no UiButton");
     const bool pressed = engine_.pressButton(n);
-    engine_.step(kFrameTime);
+    stepFrame(kFrameTime);
     return {{"pressed", pressed}};
 }
 
@@ -421,11 +428,11 @@ json DriveSession::back(const Args&) {
     InputFrame down;
     down.backDown = true;
     engine_.setInput(down);
-    engine_.step(kFrameTime);
+    stepFrame(kFrameTime);
     InputFrame up;
     up.backUp = true;
     engine_.setInput(up);
-    engine_.step(kFrameTime);
+    stepFrame(kFrameTime);
     return json::object();
 }
 

@@ -71,6 +71,9 @@ private:
     json ads(const Args& a);
 
     void runFrames(std::int64_t count, float delta);
+    /// One frame, then its immediate-mode pass, as the window draws every frame it runs: labels
+    /// that lay themselves out while drawn show their state to `get` and `dump`.
+    void stepFrame(float delta = 1.0f / 60.0f);
     /// A touch begins at `screen` in the next frame and ends in the frame after; returns the answer.
     json tapScreen(Vec2 screen);
     json timeAnswer() const;

@@ -212,6 +212,8 @@ const std::vector<EngineValue>& engineValues() {
          [](Engine& e, const ValueText& v, Resolver& r) {
              cameraOf(e).aspect = decodeAtLeast(v, r, 0, true, "camera.aspect (0 follows the screen)");
          }},
+        {"app.targetFrameRate", [](Engine& e) -> json { return e.targetFrameRate; }, nullptr},
+        {"app.sleepTimeout", [](Engine& e) -> json { return e.sleepTimeout; }, nullptr},
         {"camera.background",
          [](Engine& e) -> json { return FieldCodec<Color>::toJson(cameraOf(e).background); },
          [](Engine& e, const ValueText& v, Resolver& r) {
@@ -295,7 +297,8 @@ Target targetOf(const std::string& expr, NodeFinder& finder) {
     if (dot == std::string::npos) {
         throw DataError(quoteWord(expr) +
                         " is none of Class.field, NODE:Class.field, NODE.property, time.scale, "
-                        "time.frame, camera.size, camera.position, camera.aspect, camera.background");
+                        "time.frame, camera.size, camera.position, camera.aspect, camera.background, "
+                        "app.targetFrameRate, app.sleepTimeout");
     }
     const std::string owner = expr.substr(0, dot), name = expr.substr(dot + 1);
     const ClassInfo* cls = Registry::find(owner);

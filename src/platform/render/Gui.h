@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 
@@ -14,6 +15,11 @@ struct GuiStyle {
     Color textColor;
     bool bold = false;
     int align = -1;  // -1 left, 0 centre, 1 right, within the label's rectangle
+};
+
+/// A set of label styles a behaviour draws with; scene data fills its custom styles.
+struct GuiSkin {
+    std::vector<GuiStyle> customStyles{GuiStyle{}};
 };
 
 /// A rectangle on the screen in pixels, origin top left, y down.
@@ -34,6 +40,26 @@ public:
 
 private:
     static inline std::vector<DrawItem> items_;  // onGui runs on the main thread only
+};
+
+/// A style in scene data: {"fontSize": 16, "textColor": [1, 1, 1, 1], "bold": false,
+/// "align": "left" | "center" | "right"}, every key optional.
+template <>
+struct FieldCodec<GuiStyle> {
+    static json toJson(const GuiStyle& s);
+    static void fromJson(GuiStyle& s, const json& j, Resolver& res);
+};
+/// A skin in scene data: {"customStyles": [style, ...]}.
+template <>
+struct FieldCodec<GuiSkin> {
+    static json toJson(const GuiSkin& s);
+    static void fromJson(GuiSkin& s, const json& j, Resolver& res);
+};
+/// A rectangle as [x, y, w, h].
+template <>
+struct FieldCodec<GuiRect> {
+    static json toJson(const GuiRect& r) { return json::array({r.x, r.y, r.w, r.h}); }
+    static void fromJson(GuiRect& r, const json& j, Resolver& res);
 };
 
 }  // namespace platform

@@ -34,14 +34,19 @@ void RecordingServices::quit() {
     record({{"quit", true}});
 }
 
-void RecordingServices::cancelAll() { record({{"notifications", "cancelled"}}); }
+void RecordingServices::RecordedNotifications::cancelled() { owner_.record({{"notifications", "cancelled"}}); }
 
-void RecordingServices::schedule(const LocalNotification& n) {
-    record({{"notification", {{"title", n.title},
-                              {"message", n.message},
-                              {"delay", n.delaySeconds},
-                              {"icon", n.iconStyle},
-                              {"tint", n.tint}}}});
+void RecordingServices::RecordedNotifications::scheduled(const LocalNotification& n) {
+    owner_.record({{"notification", {{"title", n.title},
+                                     {"message", n.message},
+                                     {"delay", n.delaySeconds},
+                                     {"icon", n.iconStyle},
+                                     {"tint", n.tint}}}});
+}
+
+void RecordingServices::RecordedNotifications::deliver(const LocalNotification& n) {
+    owner_.record({{"delivered",
+                    {{"title", n.title}, {"message", n.message}, {"icon", n.iconStyle}, {"tint", n.tint}}}});
 }
 
 }  // namespace platform

@@ -41,6 +41,10 @@ public:
     virtual ~NotificationScheduler() = default;
     virtual void cancelAll() = 0;
     virtual void schedule(const LocalNotification& notification) = 0;
+    /// The game's unscaled clock, in seconds, at the end of every frame (the services' advanceTo
+    /// hands it on): a scheduler that keeps time itself (the desktop's, the headless one:
+    /// TimedNotifications) delivers what is due; a phone's alarms need no clock.
+    virtual void advanceTo(double /*unscaledSeconds*/) {}
 };
 
 /// Runs work handed over from another thread on the main thread, in the next frame update (the

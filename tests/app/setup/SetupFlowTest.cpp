@@ -123,10 +123,10 @@ TEST_F(SetupFlowTest, MenuSetUpMatchGameOverHomeAndSetUpAgain) {
     }
     ASSERT_LT(rounds, kMaxRounds) << "the match never ended";
     ok("wait 1");
-    ASSERT_EQ(get("Canvas/GameOverDialogue.active"), true);
+    ASSERT_EQ(get("Dialogs/GameOverDialogue.active"), true);
     EXPECT_EQ(get("AppController.playersLeft"), 1);
 
-    ok("press Canvas/GameOverDialogue/Panel/Home");
+    ok("tap Dialogs/GameOverDialogue/Panel/Home");
     waitForScene(1);
     ok("frames 1");
     ok("tap Play");

@@ -127,6 +127,23 @@ TEST_F(AnimatorTest, DisabledAnimatorAndTimeScaleZeroFreezeTheClip) {
     EXPECT_THAT(takeJournal(), ElementsAre("Mark(1)@23"));
 }
 
+// Switched off and on again mid-clip, an animator goes on where it stopped, unless it rewinds:
+// then it is back in its entry state, as a dialog that pops in each time it opens wants.
+TEST_F(AnimatorTest, SwitchedOnAgainItGoesOnOrRewindsToItsEntryState) {
+    for (const bool rewind : {false, true}) {
+        SCOPED_TRACE(rewind ? "rewinds" : "goes on");
+        animator().rewindOnEnable = rewind;
+        animator().setTrigger("roll");
+        steps(1, kFrame);
+        node("Dice")->setActive(false);
+        node("Dice")->setActive(true);
+        EXPECT_EQ(animator().stateName(), rewind ? "idle" : "roll");
+        EXPECT_FLOAT_EQ(animator().stateTime(), rewind ? 0 : kFrame);
+        steps(8, kFrame);
+        takeJournal();
+    }
+}
+
 TEST_F(AnimatorTest, EventThatFiresATriggerEndsTheOldClip) {
     node("Dice")->get<CoreMarker>()->retriggerOn = 1;
     for (const char* next : {"spin", "roll"}) {

@@ -3,6 +3,7 @@
 
 #include "platform/core/FieldCodec.h"
 
+#include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -63,6 +64,21 @@ TEST(FieldCodecTest, FloatFieldRefusesWhatNoFloatHolds) {
         SCOPED_TRACE(refused.dump());
         v = 2;
         EXPECT_THROW(FieldCodec<float>::fromJson(v, refused, none), DataError);
+        EXPECT_EQ(v, 2);
+    }
+}
+
+TEST(FieldCodecTest, DoubleFieldTakesEveryFiniteNumberAndNothingElse) {
+    NoResolver none;
+    double v = 2;
+    FieldCodec<double>::fromJson(v, json(1e300), none);
+    EXPECT_EQ(v, 1e300);
+    FieldCodec<double>::fromJson(v, json(-7), none);
+    EXPECT_EQ(v, -7);
+    for (const json& refused : {json(HUGE_VAL), json(NAN), json("1"), json(nullptr), json(true)}) {
+        SCOPED_TRACE(refused.dump());
+        v = 2;
+        EXPECT_THROW(FieldCodec<double>::fromJson(v, refused, none), DataError);
         EXPECT_EQ(v, 2);
     }
 }

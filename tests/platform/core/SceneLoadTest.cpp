@@ -75,6 +75,29 @@ TEST_F(SceneLoadTest, AsyncLoadIsDoneOnceTheSceneIsInPlace) {
     EXPECT_NE(engine_->find("Switch"), nullptr);
 }
 
+// A screen left while its clock stood still (a paused match) must not hand the stop to the next
+// one, whichever way the next one is reached.
+TEST_F(SceneLoadTest, EveryLoadedSceneStartsWithTheClockRunning) {
+    struct Way {
+        const char* name;
+        void (*reach)(Engine&);
+    };
+    const Way ways[] = {
+        {"at once", [](Engine& e) { e.loadScene(1); }},
+        {"between frames", [](Engine& e) { e.requestSceneLoad(1); }},
+        {"in the background", [](Engine& e) { e.loadSceneAsync(1); }},
+    };
+    for (const Way& way : ways) {
+        load(2);
+        engine_->setTimeScale(0);
+        way.reach(*engine_);
+        steps(1);
+        EXPECT_EQ(engine_->currentSceneIndex(), 1) << way.name;
+        EXPECT_EQ(engine_->timeScale(), 1) << way.name;
+        EXPECT_GT(engine_->deltaTime(), 0) << way.name << ": the first frame of the new scene moves";
+    }
+}
+
 // A behaviour that loads a scene at once in the middle of the every-frame step must not pull the
 // nodes out from under the frame.
 TEST_F(SceneLoadTest, LoadAtOnceDuringAFrameWaitsForTheFrameToEnd) {

@@ -41,7 +41,9 @@ MixerAudio::MixerAudio(std::unique_ptr<SubsystemGuard> audio, int channels)
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
-    chunks_.clear();  // chunks go before the device they play on
+    Mix_HaltMusic();
+    chunks_.clear();  // chunks and tracks go before the device they play on
+    tracks_.clear();
     Mix_CloseAudio();
 }
 
@@ -55,15 +57,38 @@ int MixerAudio::play(const AudioClip& clip, bool loop, float volume) {
     return lastVoice_;
 }
 
+int MixerAudio::playMusic(const AudioClip& clip, bool loop, float volume) {
+    Mix_Music* track = music(clip);
+    if (!track) return 0;
+    // The volume goes first: set after the start, the first buffer would still play at the old one.
+    Mix_VolumeMusic(mixerVolume(volume));
+    if (Mix_PlayMusic(track, loop ? -1 : 1) != 0) {
+        Log::line("Audio: cannot play music '" + clip.name + "': " + Mix_GetError());
+        musicVoice_ = 0;
+        return 0;
+    }
+    musicVoice_ = ++lastVoice_;
+    return musicVoice_;
+}
+
 void MixerAudio::stop(int voice) {
-    if (const int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    if (isMusicVoice(voice)) {
+        Mix_HaltMusic();
+        musicVoice_ = 0;
+    } else if (const int channel = channelOf(voice); channel >= 0) {
+        Mix_HaltChannel(channel);
+    }
 }
 
 void MixerAudio::setVolume(int voice, float volume) {
-    if (const int channel = channelOf(voice); channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+    if (isMusicVoice(voice))
+        Mix_VolumeMusic(mixerVolume(volume));
+    else if (const int channel = channelOf(voice); channel >= 0)
+        Mix_Volume(channel, mixerVolume(volume));
 }
 
 bool MixerAudio::isPlaying(int voice) const {
+    if (isMusicVoice(voice)) return Mix_PlayingMusic() != 0;
     const int channel = channelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
@@ -85,6 +110,19 @@ Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
         return nullptr;
     }
     return chunks_.emplace(&clip, std::move(loaded)).first->second.get();
+}
+
+Mix_Music* MixerAudio::music(const AudioClip& clip) {
+    if (auto it = tracks_.find(&clip); it != tracks_.end()) return it->second.get();
+    if (broken_.count(&clip)) return nullptr;
+    MusicPtr loaded(Mix_LoadMUS(clip.file.string().c_str()));
+    if (!loaded) {
+        broken_.insert(&clip);
+        Log::line("Audio: cannot load music '" + clip.name + "' from " + clip.file.string() + ": " +
+                  Mix_GetError());
+        return nullptr;
+    }
+    return tracks_.emplace(&clip, std::move(loaded)).first->second.get();
 }
 
 }  // namespace platform::sdl

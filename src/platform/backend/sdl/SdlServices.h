@@ -1,21 +1,25 @@
 #pragma once
 
+#include "platform/backend/sdl/DesktopNotifications.h"
 #include "platform/services/Services.h"
 
 namespace platform::sdl {
 
 /// The window's services: links open through SDL_OpenURL (never a shell), quit ends the window
-/// loop (a quit asked of the services before the window opened ends it too). Notifications have no
-/// desktop implementation yet: they go to the services the engine had before, which record them.
-/// So do the ads: there they are our own house ads, shown in the window.
+/// loop (a quit asked of the services before the window opened ends it too), reminders show as
+/// desktop notifications (DesktopNotifications). The ads go to the services the engine had
+/// before: there they are our own house ads, shown in the window.
 class SdlServices : public Services, SystemShell {
 public:
     explicit SdlServices(Services& elsewhere) : elsewhere_(elsewhere) {}
 
     SystemShell& system() override { return *this; }
-    NotificationScheduler& notifications() override { return elsewhere_.notifications(); }
+    NotificationScheduler& notifications() override { return reminders_; }
     AdsSdk& ads() override { return elsewhere_.ads(); }
-    void advanceTo(double unscaledSeconds) override { elsewhere_.advanceTo(unscaledSeconds); }
+    void advanceTo(double unscaledSeconds) override {
+        elsewhere_.advanceTo(unscaledSeconds);
+        reminders_.advanceTo(unscaledSeconds);
+    }
 
     void openUrl(const std::string& url) override;
     void quit() override { quitRequested_ = true; }
@@ -24,6 +28,7 @@ public:
 private:
     Services& elsewhere_;
     bool quitRequested_ = false;
+    DesktopNotifications reminders_;
 };
 
 }  // namespace platform::sdl

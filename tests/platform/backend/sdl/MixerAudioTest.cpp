@@ -75,10 +75,31 @@ TEST_F(MixerAudioTest, StoppingAnEndedVoiceLeavesTheSoundThatTookItsChannel) {
     audio->stop(first);
     EXPECT_FALSE(audio->isPlaying(first));
 
-    const int second = audio->play(*assets_.clip("music"), true, 0.5f);  // the channel "click" had
+    const int second = audio->play(*assets_.clip("roll"), true, 0.5f);  // the channel "click" had
     EXPECT_NE(second, first);
     audio->stop(first);
     audio->setVolume(first, 0);
+    EXPECT_TRUE(audio->isPlaying(second));
+    audio->stop(second);
+    EXPECT_FALSE(audio->isPlaying(second));
+}
+
+TEST_F(MixerAudioTest, MusicStreamIsHeardAndAnotherTrackTakesItOver) {
+    const auto audio = MixerAudio::open();
+    ASSERT_TRUE(audio);
+    const int first = audio->playMusic(*assets_.clip("music"), true, 1.0f);
+    EXPECT_GT(first, 0);
+    EXPECT_TRUE(audio->isPlaying(first));
+    EXPECT_TRUE(waitForSound()) << "only silence reached " << raw();
+
+    const int effect = audio->play(*assets_.clip("click"), false, 1.0f);
+    const int second = audio->playMusic(*assets_.clip("music"), true, 0.5f);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(audio->isPlaying(first));
+    audio->stop(first);  // an old music voice leaves the new track alone
+    audio->setVolume(first, 0);
+    EXPECT_TRUE(audio->isPlaying(second));
+    audio->stop(effect);  // and an effect's voice leaves the music alone
     EXPECT_TRUE(audio->isPlaying(second));
     audio->stop(second);
     EXPECT_FALSE(audio->isPlaying(second));
@@ -92,8 +113,15 @@ TEST_F(MixerAudioTest, ClipThatCannotLoadIsSkippedAndLoggedOnce) {
     const AudioClip broken{"broken", file};
     EXPECT_EQ(audio->play(broken, false, 1.0f), 0);
     EXPECT_EQ(audio->play(broken, true, 1.0f), 0);
+    EXPECT_EQ(audio->playMusic(broken, true, 1.0f), 0);
     EXPECT_THAT(Log::takeCapturedLines(),
                 ElementsAre(StartsWith("Audio: cannot load clip 'broken' from " + file.string())));
+
+    const AudioClip brokenTrack{"broken-track", file};
+    EXPECT_EQ(audio->playMusic(brokenTrack, true, 1.0f), 0);
+    EXPECT_EQ(audio->playMusic(brokenTrack, true, 1.0f), 0);
+    EXPECT_THAT(Log::takeCapturedLines(),
+                ElementsAre(StartsWith("Audio: cannot load music 'broken-track' from " + file.string())));
 }
 
 TEST_F(MixerAudioTest, NoDeviceMeansSilenceNotAFailure) {
