@@ -1,8 +1,10 @@
 # The two set-up commands:
 #   make play   installs what is missing, builds the game and starts it (make play ARGS="--scene 3")
 #   make test   installs what is missing, builds everything and runs every test
-# Extras: make bench (runs the benchmarks), make soak (the long runs make test leaves out),
-# make screenshots (the README's pictures, into docs/screens/), make clean, make format.
+# Extras: make test-asan (the tests under the address and undefined-behaviour sanitizers),
+# make bench (runs the benchmarks), make soak (the long runs make test leaves out),
+# make screenshots (the README's pictures, into docs/screens/), make fuzz (the fuzz targets,
+# FUZZ_SECONDS=60 each), make clean, make format.
 SHELL := /bin/bash
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -10,7 +12,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 TEST_PRESET := $(if $(filter true,$(CI)),ci,release)
 GAME := build/release/dicetable
 
-.PHONY: play test soak bench screenshots clean format deps
+.PHONY: play test test-asan soak bench screenshots fuzz clean format deps
 
 play: deps build/release/.configured
 	cmake --build --preset release
@@ -28,6 +30,10 @@ test: deps build/$(TEST_PRESET)/.configured
 	cmake --build --preset $(TEST_PRESET)
 	ctest --preset $(TEST_PRESET) -j$(JOBS)
 
+test-asan: deps build/asan/.configured
+	cmake --build --preset asan
+	ctest --preset asan -j$(JOBS)
+
 soak: deps build/release/.configured
 	cmake --build --preset release
 	ctest --preset soak
@@ -39,6 +45,12 @@ bench: deps build/release/.configured
 screenshots: deps build/release/.configured
 	cmake --build --preset release
 	bash tools/screenshots.sh $(GAME)
+
+# The libFuzzer targets in their own build tree (build/fuzz, clang): needs clang and its sanitizer
+# runtimes, which the normal build does not, so they are checked here rather than in deps.
+FUZZ_SECONDS ?= 60
+fuzz:
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
 
 deps:
 	@bash scripts/deps.sh
@@ -54,3 +66,9 @@ clean:
 format:
 	@command -v clang-format >/dev/null || { echo "format: needs clang-format (sudo apt-get install -y clang-format)" >&2; exit 1; }
 	git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format -i
+
+# make package: the Debian package of the game, into build/release/package/ (cmake/Install.cmake).
+.PHONY: package
+package: deps build/release/.configured
+	cmake --build --preset release
+	cd build/release && cpack

@@ -10,6 +10,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libnotify-dev
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     fonts-dejavu-core
+    desktop-file-utils appstream dpkg-dev file
 )
 read -r -a extra <<<"${DT_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

@@ -10,6 +10,7 @@
 
 #include "app/launch/Launch.h"
 #include "app/launch/Workers.h"
+#include "dicetable/Version.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed-stride", o.seedStride)->check(CLI::Range(1, 1024))->group("");
     app.add_flag("--json", o.json, "With --simulate: one JSON object per match and one for the totals");
     app.add_flag("--check-steps", o.checkSteps, "With --simulate: replay each match at 1/60 s steps and compare");
+    app.set_version_flag("--version", std::string("Dice Table ") + dicetable::kVersion + " (commit " +
+                                          dicetable::kCommit + ")");
     CLI11_PARSE(app, argc, argv);
 
     int w = 720, h = 1280;
@@ -140,7 +143,8 @@ int main(int argc, char** argv) {
     const bool headless = o.drive || !o.screenshot.empty() || o.simulate > 0;
     try {
         const launch::PrefsFolder prefs(chosenPrefsFolder(o, headless));
-        platform::Engine engine(launch::gameEngineOptions(o.scenes, prefs.path(), w, h));
+        platform::Engine engine(launch::gameEngineOptions(o.scenes, prefs.path(), w, h,
+                                                          launch::findGameData(platform::sdl::programFolder())));
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
             if (o.scene) engine.loadScene(*o.scene);

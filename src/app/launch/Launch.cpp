@@ -48,14 +48,30 @@ PrefsFolder::~PrefsFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+GameData buildTreeData() {
+    return {{DT_SOURCE_ASSETS, DT_BUILD_ASSETS}, std::filesystem::path(DT_SOURCE_ASSETS) / "scenes"};
+}
+
+GameData findGameData(const std::filesystem::path& programFolder) {
+    if (programFolder.empty())
+        throw platform::DataError("cannot find the game's data: the program's own folder is unknown");
+    std::error_code ec;
+    const std::filesystem::path installed = (programFolder / DT_INSTALLED_DATA).lexically_normal();
+    if (std::filesystem::is_directory(installed / "scenes", ec)) return {{installed}, installed / "scenes"};
+    if (std::filesystem::equivalent(programFolder, DT_BUILD_DIR, ec)) return buildTreeData();
+    throw platform::DataError("the game's data is missing: no scenes in '" + installed.string() +
+                              "', where an installed game keeps them");
+}
+
 platform::Engine::Options gameEngineOptions(const std::filesystem::path& scenes,
-                                            const std::filesystem::path& prefs, int width, int height) {
+                                            const std::filesystem::path& prefs, int width, int height,
+                                            const GameData& data) {
     std::error_code ec;
     if (!scenes.empty() && !std::filesystem::is_directory(scenes, ec))
         throw platform::DataError("the scene folder '" + scenes.string() + "' does not exist");
     platform::Engine::Options o;
-    o.assetRoots = {DT_SOURCE_ASSETS, DT_BUILD_ASSETS};
-    o.sceneDir = scenes.empty() ? std::filesystem::path(DT_SOURCE_ASSETS) / "scenes" : scenes;
+    o.assetRoots = data.assetRoots;
+    o.sceneDir = scenes.empty() ? data.sceneDir : scenes;
     o.prefsDir = prefs;
     o.screenWidth = width;
     o.screenHeight = height;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 
@@ -30,12 +31,29 @@ private:
     bool temporary_ = false;
 };
 
-/// The engine set-up every way of running the game shares: the game's assets, the scene folder
-/// (empty: the game's own), the preference folder and the screen size in pixels. Throws
-/// platform::DataError
-/// when the scene folder given does not exist.
+/// Where the game's data lives: the asset folders (sprites, sounds, animations, fonts) and the
+/// folder of its scene files.
+struct GameData {
+    std::vector<std::filesystem::path> assetRoots;
+    std::filesystem::path sceneDir;
+};
+
+/// The data of the program built in this build tree: the source tree's assets and scenes, and the
+/// fonts the build copied. What `make play`, the tests and the benchmarks run on.
+GameData buildTreeData();
+
+/// The data of the program in `programFolder`. An installed game keeps it in DT_INSTALLED_DATA
+/// beside its own folder (<prefix>/bin/../share/dicetable), wherever the whole install was put; the
+/// program in its build tree uses buildTreeData(). Throws platform::DataError naming the folder it
+/// looked in for anything else: an installed game never reads a source tree.
+GameData findGameData(const std::filesystem::path& programFolder);
+
+/// The engine set-up every way of running the game shares: the game's data, the scene folder
+/// (empty: the data's own), the preference folder and the screen size in pixels. Throws
+/// platform::DataError when the scene folder given does not exist.
 platform::Engine::Options gameEngineOptions(const std::filesystem::path& scenes,
-                                            const std::filesystem::path& prefs, int width, int height);
+                                            const std::filesystem::path& prefs, int width, int height,
+                                            const GameData& data = buildTreeData());
 
 /// The scene a run opens with: the one asked for, else the consent splash (0), the app's first
 /// screen; a scene folder without one (a test's) opens with its lowest index.

@@ -1,12 +1,6 @@
 #include "platform/prefs/PrefStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -14,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/posix/Files.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -41,10 +36,6 @@ class UnreadableFile : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-[[noreturn]] void throwErrno(const std::string& what) {
-    throw std::system_error(errno, std::generic_category(), what);
-}
 
 json toJson(const Entries& entries) {
     json doc = json::object();
@@ -99,57 +90,27 @@ Entries decodeEntries(const json& doc, std::vector<std::string>& bad) {
     return entries;
 }
 
-/// Closes a POSIX file descriptor on every way out of a function.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    bool isOpen() const { return fd_ >= 0; }
-    int get() const { return fd_; }
-    /// Closes now; false when the close fails (a late write error can surface only here).
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
-
-std::string errnoText() { return std::strerror(errno); }
-
 /// The whole file, read only once its size is known to be within the limit. Throws
 /// UnreadableFile when it cannot be opened or read, RefusedFile when it is no plain file or too big.
 /// An empty optional: there is no file.
 std::optional<std::string> readWithinLimit(const fs::path& file) {
-    // Non-blocking, so that a named pipe in place of the file cannot hang the game at start.
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.isOpen()) {
-        if (errno == ENOENT) return std::nullopt;
-        throw UnreadableFile(errnoText());
+    std::string text;
+    posix::ReadOutcome outcome;
+    try {
+        outcome = posix::readRegularFile(file, PrefStore::kMaxFileBytes, text);
+    } catch (const std::system_error& e) {
+        throw UnreadableFile(e.code().message());
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) throw UnreadableFile(errnoText());
-    if (!S_ISREG(info.st_mode)) throw RefusedFile("it is not a regular file");
-    const auto tooBig = [] {
-        return RefusedFile("it is larger than " + std::to_string(PrefStore::kMaxFileBytes) + " bytes");
-    };
-    if (static_cast<std::uintmax_t>(info.st_size) > PrefStore::kMaxFileBytes) throw tooBig();
-
-    // One byte more than the limit is asked for, so a file that grew since fstat is caught too.
-    std::string text(PrefStore::kMaxFileBytes + 1, '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw UnreadableFile(errnoText());
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
+    switch (outcome) {
+        case posix::ReadOutcome::Missing:
+            return std::nullopt;
+        case posix::ReadOutcome::NotRegular:
+            throw RefusedFile("it is not a regular file");
+        case posix::ReadOutcome::TooLarge:
+            throw RefusedFile("it is larger than " + std::to_string(PrefStore::kMaxFileBytes) + " bytes");
+        case posix::ReadOutcome::Read:
+            break;
     }
-    if (got > PrefStore::kMaxFileBytes) throw tooBig();
-    text.resize(got);
     return text;
 }
 
@@ -188,7 +149,7 @@ json parseWithinLimits(const std::string& text) {
         throw RefusedFile("it nests deeper than " + std::to_string(PrefStore::kMaxNesting) + " levels");
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // parse errors, and numbers beyond a double (out_of_range)
         throw RefusedFile(withoutExceptionTag(e.what()));
     }
 }
@@ -200,28 +161,6 @@ std::string listed(const std::vector<std::string>& items) {
     for (std::size_t i = 0; i < items.size() && i < kShown; ++i) out += (i ? "; " : "") + items[i];
     if (items.size() > kShown) out += "; and " + std::to_string(items.size() - kShown) + " more";
     return out;
-}
-
-/// Creates `file` (which must not exist, and is never followed if it is a link), writes `text` to
-/// it in full and returns once it is on the disk.
-void writeNewFile(const fs::path& file, const std::string& text) {
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!fd.isOpen()) throwErrno("cannot create " + file.string());
-    for (std::size_t written = 0; written < text.size();) {
-        const ssize_t n = ::write(fd.get(), text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throwErrno("cannot write " + file.string());
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd.get()) != 0) throwErrno("cannot flush " + file.string());
-    if (!fd.close()) throwErrno("cannot close " + file.string());
-}
-
-/// Makes a rename inside `folder` survive a power cut.
-void syncFolder(const fs::path& folder) {
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.isOpen()) throwErrno("cannot open folder " + folder.string());
-    if (::fsync(fd.get()) != 0) throwErrno("cannot flush folder " + folder.string());
 }
 
 }  // namespace
@@ -332,11 +271,11 @@ bool PrefStore::save() {
     const std::string text = values().dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     try {
         fs::create_directories(folder_);
-        writeNewFile(temporary_, text);
+        posix::writeNewFileDurably(temporary_, text);
         fs::rename(temporary_, file_);
         std::vector<std::string> bad;
         saved_ = decodeEntries(json::parse(text), bad);
-        syncFolder(folder_);
+        posix::syncFolder(folder_);
     } catch (const std::system_error& e) {
         std::error_code ignored;
         // Only a temporary file this save created is ours to remove.

@@ -219,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NotUtf8", holding("{\"Consent\": {\"type\": \"string\", \"value\": \"\xff\"}}"),
                     "UTF-8"},
         RefusedCase{"TopLevelArray", holding(R"([1, 2])"), "top level"},
+        RefusedCase{"NumberBeyondADouble", holding(R"({"FirstTime": {"type": "int", "value": 1e400}})"),
+                    "number overflow parsing '1e400'"},
         RefusedCase{"OneByteOverTheSizeLimit",
                     repeated(PrefStore::kMaxFileBytes - kGoodEntry.size() - 1, ' ', "{" + kGoodEntry + "}"),
                     "larger than 1048576 bytes"},

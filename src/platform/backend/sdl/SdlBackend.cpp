@@ -207,6 +207,14 @@ std::string userDataFolder() {
     return folder;
 }
 
+std::string programFolder() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::string folder(path);
+    SDL_free(path);
+    return folder;
+}
+
 bool displayAvailable() {
 #if defined(__unix__) && !defined(__ANDROID__)
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");

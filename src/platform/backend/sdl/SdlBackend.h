@@ -28,6 +28,10 @@ bool renderToPng(Engine& engine, const std::string& file, std::string& error);
 /// The player's own data folder for the preference store (created if missing), or empty.
 std::string userDataFolder();
 
+/// The folder the running program was started from (links resolved), or empty when the system
+/// cannot tell. The installed game finds its data from here.
+std::string programFolder();
+
 /// Whether a display is there to open a window on.
 bool displayAvailable();
 
