@@ -10,6 +10,7 @@
 
 #include "app/launch/Launch.h"
 #include "app/launch/Workers.h"
+#include "platform/backend/posix/ChildProcesses.h"
 #include "dicetable/Version.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
@@ -79,7 +80,7 @@ int runSimulate(platform::Engine& engine, const Options& o) {
     std::vector<std::string> passOn;
     if (!o.scenes.empty()) passOn.insert(passOn.end(), {"--scenes", o.scenes});
     if (!o.prefs.empty()) passOn.insert(passOn.end(), {"--prefs", o.prefs});
-    return launch::runSimulationOnWorkers("/proc/self/exe", run, jobs, passOn, std::cout);
+    return launch::runSimulationOnWorkers(platform::posix::thisProgram(), run, jobs, passOn, std::cout);
 }
 
 int runWindowed(platform::Engine& engine, const Options& o) {

@@ -1,7 +1,7 @@
-// Worker processes of a long simulator run: every line each one writes arrives, statuses are
+// The child processes of a long simulator run: every line each one writes arrives, statuses are
 // reported, and a run that is stopped ends them all.
 
-#include "app/launch/Workers.h"
+#include "platform/backend/posix/ChildProcesses.h"
 
 #include <map>
 #include <string>
@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-namespace launch {
+namespace platform::posix {
 namespace {
 
 const std::filesystem::path kShell = "/bin/sh";
 
-std::map<int, std::vector<std::string>> linesOfEach(WorkerProcesses& workers) {
+std::map<int, std::vector<std::string>> linesOfEach(ChildProcesses& workers) {
     std::map<int, std::vector<std::string>> lines;
     std::string line;
     int worker = -1;
@@ -22,8 +22,8 @@ std::map<int, std::vector<std::string>> linesOfEach(WorkerProcesses& workers) {
     return lines;
 }
 
-TEST(WorkersTest, EveryLineOfEveryWorkerArrivesInItsOrderWithItsStatus) {
-    WorkerProcesses workers(kShell, {{"-c", "echo a; echo b; exit 0"},
+TEST(ChildProcessesTest, EveryLineOfEveryWorkerArrivesInItsOrderWithItsStatus) {
+    ChildProcesses workers(kShell, {{"-c", "echo a; echo b; exit 0"},
                                      {"-c", "printf 'first\\nlast without a newline'; exit 3"},
                                      {"-c", "exit 0"}});
     auto lines = linesOfEach(workers);
@@ -33,15 +33,15 @@ TEST(WorkersTest, EveryLineOfEveryWorkerArrivesInItsOrderWithItsStatus) {
     EXPECT_EQ(workers.waitAll(), (std::vector<int>{0, 3, 0}));
 }
 
-TEST(WorkersTest, LongLinesArriveWhole) {
-    WorkerProcesses workers(kShell, {{"-c", "head -c 200000 /dev/zero | tr '\\0' x; echo"}});
+TEST(ChildProcessesTest, LongLinesArriveWhole) {
+    ChildProcesses workers(kShell, {{"-c", "head -c 200000 /dev/zero | tr '\\0' x; echo"}});
     auto lines = linesOfEach(workers);
     ASSERT_EQ(lines[0].size(), 1u);
     EXPECT_EQ(lines[0][0], std::string(200000, 'x'));
 }
 
-TEST(WorkersTest, StoppingEndsWorkersThatWouldRunOn) {
-    WorkerProcesses workers(kShell, {{"-c", "echo started; exec sleep 60"}, {"-c", "exec sleep 60"}});
+TEST(ChildProcessesTest, StoppingEndsWorkersThatWouldRunOn) {
+    ChildProcesses workers(kShell, {{"-c", "echo started; exec sleep 60"}, {"-c", "exec sleep 60"}});
     std::string line;
     int worker = -1;
     ASSERT_TRUE(workers.nextLine(line, worker));
@@ -51,9 +51,9 @@ TEST(WorkersTest, StoppingEndsWorkersThatWouldRunOn) {
     EXPECT_EQ(workers.waitAll(), (std::vector<int>{128 + 15, 128 + 15}));
 }
 
-TEST(WorkersTest, AProgramThatCannotStartIsNamed) {
+TEST(ChildProcessesTest, AProgramThatCannotStartIsNamed) {
     try {
-        WorkerProcesses workers("/nonexistent/dicetable", {{"--simulate", "1"}});
+        ChildProcesses workers("/nonexistent/dicetable", {{"--simulate", "1"}});
         std::string line;
         int worker = -1;
         // posix_spawn may report the failure itself or as the child's exit status 127.
@@ -65,4 +65,4 @@ TEST(WorkersTest, AProgramThatCannotStartIsNamed) {
 }
 
 }  // namespace
-}  // namespace launch
+}  // namespace platform::posix
