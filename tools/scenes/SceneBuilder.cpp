@@ -108,7 +108,12 @@ json pill(const std::string& name, const std::string& label, double x, double y,
               vec2(x, y));
 }
 
-/// Adds `by` to every draw order in the subtree.
+}  // namespace
+
+json pillButton(const std::string& name, const std::string& label, double x, double y, const json& onClick) {
+    return pill(name, label, x, y, {component("UiButton", {{"onClick", json::array({onClick})}})});
+}
+
 void raiseOrders(json& n, int by) {
     if (n.contains("components")) {
         for (json& c : n["components"]) {
@@ -120,12 +125,6 @@ void raiseOrders(json& n, int by) {
     }
     if (n.contains("children"))
         for (json& child : n["children"]) raiseOrders(child, by);
-}
-
-}  // namespace
-
-json pillButton(const std::string& name, const std::string& label, double x, double y, const json& onClick) {
-    return pill(name, label, x, y, {component("UiButton", {{"onClick", json::array({onClick})}})});
 }
 
 json tapPill(const std::string& name, const std::string& label, double x, double y, json behaviours) {

@@ -73,6 +73,9 @@ json dialog(const std::string& name, json behaviours, double panelW, double pane
 /// any screen shape (it covers twice the reference screen each way).
 json shieldingDialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren);
 
+/// Adds `by` to every draw order (sprites, UI images and texts) in the subtree.
+void raiseOrders(json& n, int by);
+
 /// A root in the world laid out in reference pixels, like a canvas, but seen by the camera (so the
 /// tap test reaches the colliders below it): centred on the camera at `cameraX`, `cameraY` and
 /// scaled so that the reference screen's height fills an orthographic size of `orthographicSize`.
