@@ -64,10 +64,15 @@ json seatRow(int row) {
 }  // namespace
 
 json diceViewButton(const std::string& viewPath) {
+    json children = json::array({at(node("Label", {uiText("Dice", 22, kTextOnLight, true, 90, 28, 3)}), vec2(0, -54))});
+    // The face three in white pips, along the diagonal of the button's top.
+    for (int pip = -1; pip <= 1; ++pip)
+        children.push_back(at(node("Pip" + std::to_string(pip + 2), {plainImage("#FFFFFF", 13, 13, 0.5, 4)}),
+                              vec2(pip * 17, -pip * 17 - 2)));
     return at(node("DiceButton",
                    {uiImage("ui/die-button", 76, 76, 3), component("Collider2D", {{"size", vec2(76, 76)}}),
                     component("DiceViewSwitch", {{"view", viewPath}})},
-                   {at(node("Label", {uiText("Dice", 22, kTextOnLight, true, 90, 28, 3)}), vec2(0, -54))}),
+                   children),
               vec2(228, 270));
 }
 

@@ -363,19 +363,19 @@ json pauseButton() {
 
 // The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h).
 json withSoundSwitches(json panel) {
-    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -232, 64)) panel.push_back(std::move(sw));
+    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -235, 64)) panel.push_back(std::move(sw));
     return panel;
 }
 
 json pauseDialog() {
     const json panel = json::array({
-        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 190)),
-        tapPill("Resume", "Resume", 0, 70,
+        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 215)),
+        tapPill("Resume", "Resume", 0, 95,
                 {component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}, {"Istrue", true}})}),
-        tapPill("Restart", "Restart", 0, -40, {component("Restart", {{"level", kGameSceneIndex}})}),
-        tapPill("Home", "Home", 0, -150, {component("Restart", {{"level", kMenuSceneIndex}})}),
+        tapPill("Restart", "Restart", 0, -15, {component("Restart", {{"level", kGameSceneIndex}})}),
+        tapPill("Home", "Home", 0, -125, {component("Restart", {{"level", kMenuSceneIndex}})}),
     });
-    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 560,
+    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 620,
                            withSoundSwitches(panel));
 }
 
@@ -407,6 +407,14 @@ json dialogsRoot() {
     return worldLayer(kDialogsRoot, 0, kCameraY, kCameraSize, kDialogOrders,
                       {pauseButton(), pauseDialog(), gameOverDialogue(), diceViewDialog(kDialogsRoot),
                        gameOverRateDialog(kRateDialogue, dialogPath(kRateDialogue))});
+}
+
+/// The back key opens the pause dialog (growing it in) and a second press closes it: a press never
+/// leaves the match.
+json backKeyRoot() {
+    return node("BackKey", {component("TerminateScene", {{"GameType", "vertical"},
+                                                         {"showDialogOnEscape", true},
+                                                         {"EscapeDialog", dialogPath("PauseDialog")}})});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -507,6 +515,48 @@ json seatPlatesRoot() {
     return node("SeatPlates", json::array(), children);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Why nothing moved: under each seat's dice, a short line on a dark pill that the turn manager
+// shows when a person's roll gives no move (MoveHints), hidden again when the turn passes. It leans
+// towards the middle of the screen so the longest line stays in view, and stays clear of the board
+// and the seat plate.
+
+constexpr double kHintWidth = 3.1;
+constexpr double kHintHeight = 0.36;
+constexpr double kHintFontSize = 0.18;
+constexpr double kHintInset = 0.65;     // the pill's centre, from the dice towards the middle
+constexpr double kHintBelowTop = 0.63;  // below the dice of a top seat (above the board's edge)
+constexpr double kHintBelowBottom = 0.65;
+constexpr const char* kHintPill = "#263238E0";  // the table's dark, nearly opaque
+constexpr const char* kTextOnDark = "#ECEFF1";
+
+std::string hintName(const Seat& s) { return std::string(s.name) + "Hint"; }
+
+json moveHint(const Seat& s) {
+    const double x = s.diceX < 0 ? s.diceX + kHintInset : s.diceX - kHintInset;
+    const double y = s.diceY > 0 ? s.diceY - kHintBelowTop : s.diceY - kHintBelowBottom;
+    return inactive(at(node(hintName(s), {component("UiImage", {{"sprite", nullptr},
+                                                               {"color", kHintPill},
+                                                               {"size", vec2(kHintWidth, kHintHeight)},
+                                                               {"radius", num(0.5)},
+                                                               {"order", 24}}),
+                                          component("UiText", {{"text", ""},
+                                                               {"fontSize", num(kHintFontSize)},
+                                                               {"color", kTextOnDark},
+                                                               {"size", vec2(kHintWidth, kHintHeight)},
+                                                               {"order", 25}})}),
+                       vec2(x, y)));
+}
+
+json moveHintsRoot() {
+    json fields = json::object(), children = json::array();
+    for (const Seat& s : kSeats) {
+        fields[hintName(s)] = "MoveHints/" + hintName(s);
+        children.push_back(moveHint(s));
+    }
+    return node("MoveHints", {component("MoveHints", fields)}, children);
+}
+
 json gameScene() {
     json roots = json::array({cameraRoot(), musicPlayerRoot(), tableRoot()});
     for (const Seat& s : kSeats) roots.push_back(cornerGlow(s));
@@ -514,9 +564,11 @@ json gameScene() {
     roots.push_back(homeStackRoot());
     roots.push_back(diceRoot());
     roots.push_back(seatPlatesRoot());
+    roots.push_back(moveHintsRoot());
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
     roots.push_back(dialogsRoot());
+    roots.push_back(backKeyRoot());
     // The board set-up fixes the pawn count the turn manager counts with, so it starts first.
     roots.push_back(viewControllerRoot());
     roots.push_back(turnManagerRoot());
