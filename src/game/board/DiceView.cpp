@@ -83,35 +83,37 @@ void DiceView::describe(platform::Describer<DiceView>& d) {
 
 void DiceView::onEnable() {
     std::size_t row = 0;
-    for (std::size_t seat = 0; seat < rules::kTurnOrder.size(); ++seat) {
+    for (std::size_t seat = 0; seat < rules::kTurnOrder.size() && row < rows.size(); ++seat) {
         const PawnType colour = rules::kTurnOrder[seat];
-        if (seatOf(colour) == PlayerState::None || row >= rows.size()) continue;
-        platform::Node* n = rows[row++].get();
-        if (!n) continue;
-        n->setActive(true);
-        const DiceTally& tally = MatchStats::diceOf(colour);
-        setText(*n, "Name", seatLabel(colour));
-        setText(*n, "Doubles", doublesLine(tally));
-        setText(*n, "Fairness", fairnessOf(tally));
-        const int most = *std::max_element(tally.faces.begin(), tally.faces.end());
-        for (std::size_t face = 0; face < tally.faces.size(); ++face) {
-            platform::Node* bar = n->findChild("Bar" + std::to_string(face + 1));
-            auto* image = bar ? bar->get<platform::UiImage>() : nullptr;
-            if (!image) continue;
-            const float height =
-                most > 0 ? std::max(kEmptyBarHeight, barMaxHeight * static_cast<float>(tally.faces[face]) / most)
-                         : kEmptyBarHeight;
-            image->size.y = height;
-            if (seat < seatColours.size()) image->color = seatColours[seat];
-            platform::Vec3 at = bar->localPosition();
-            at.y = barBase + height / 2;
-            bar->setLocalPosition(at);
-        }
+        if (seatOf(colour) == PlayerState::None) continue;
+        if (platform::Node* n = rows[row++].get()) fillRow(*n, colour, seat);
     }
     for (; row < rows.size(); ++row)
         if (platform::Node* n = rows[row].get()) n->setActive(false);
     if (platform::Node* n = totals.get())
         if (auto* label = n->get<platform::UiText>()) label->text = totalsLine();
+}
+
+void DiceView::fillRow(platform::Node& row, PawnType colour, std::size_t seat) const {
+    row.setActive(true);
+    const DiceTally& tally = MatchStats::diceOf(colour);
+    setText(row, "Name", seatLabel(colour));
+    setText(row, "Doubles", doublesLine(tally));
+    setText(row, "Fairness", fairnessOf(tally));
+    const rules::FaceCounts counts = tally.faceCounts();
+    const int most = *std::max_element(counts.begin(), counts.end());
+    for (std::size_t face = 0; face < counts.size(); ++face) {
+        platform::Node* bar = row.findChild("Bar" + std::to_string(face + 1));
+        auto* image = bar ? bar->get<platform::UiImage>() : nullptr;
+        if (!image) continue;
+        const float share = most > 0 ? static_cast<float>(counts[face]) / static_cast<float>(most) : 0;
+        image->size.y = std::max(kEmptyBarHeight, barMaxHeight * share);
+        if (seat < seatColours.size()) image->color = seatColours[seat];
+        // Every bar stands on the same base line, however tall.
+        platform::Vec3 at = bar->localPosition();
+        at.y = barBase + image->size.y / 2;
+        bar->setLocalPosition(at);
+    }
 }
 
 void DiceViewSwitch::describe(platform::Describer<DiceViewSwitch>& d) {

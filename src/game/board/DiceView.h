@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/state/MatchState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/NodeRef.h"
@@ -28,6 +29,9 @@ public:
 
     static void describe(platform::Describer<DiceView>& d);
     void onEnable() override;
+
+private:
+    void fillRow(platform::Node& row, PawnType colour, std::size_t seat) const;
 };
 
 /// A button of the game-over dialog (polled through the tap test) that opens or closes the Dice view.

@@ -23,6 +23,7 @@ void addOne(platform::PrefStore& prefs, const std::string& key) {
 void countIn(DiceTally& tally, int dieOne, int dieTwo) {
     ++tally.rolls;
     if (dieOne == dieTwo) ++tally.doubles;
+    tally.faces.resize(6);
     for (int face : {dieOne, dieTwo})
         if (isFace(face)) ++tally.faces[static_cast<std::size_t>(face - 1)];
 }
@@ -42,8 +43,13 @@ int storedCount(const platform::PrefStore& prefs, PawnType colour, const std::st
 
 rules::FaceCounts DiceTally::faceCounts() const {
     rules::FaceCounts counts{};
-    for (std::size_t n = 0; n < counts.size() && n < faces.size(); ++n) counts[n] = faces[n];
+    for (int face = 1; face <= 6; ++face) counts[static_cast<std::size_t>(face - 1)] = countOf(face);
     return counts;
+}
+
+int DiceTally::countOf(int face) const {
+    const auto index = static_cast<std::size_t>(face - 1);
+    return isFace(face) && index < faces.size() ? faces[index] : 0;
 }
 
 double DiceTally::doublesRate() const { return rolls > 0 ? static_cast<double>(doubles) / rolls : 0; }

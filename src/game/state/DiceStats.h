@@ -19,6 +19,9 @@ struct DiceTally {
     int doubles = 0;
 
     rules::FaceCounts faceCounts() const;
+    /// How often `face` (1..6) came up; 0 for a face the list does not hold (the drive protocol
+    /// may write a list of any length).
+    int countOf(int face) const;
     /// Doubles per roll, 0 before the first roll.
     double doublesRate() const;
 };

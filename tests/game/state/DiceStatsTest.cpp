@@ -52,6 +52,15 @@ TEST_F(DiceStatsTest, FacesOutsideOneToSixCountTheRollOnly) {
     EXPECT_FALSE(prefs().hasKey("DiceBlueFace7"));
 }
 
+// The drive protocol may write a face list of any length; the next roll counts into six faces.
+TEST_F(DiceStatsTest, AFaceListOfAnotherLengthTakesSixFacesAgain) {
+    MatchStats::diceOf(PawnType::Red).faces = {4};
+    countRoll(PawnType::Red, 6, 1);
+    EXPECT_THAT(MatchStats::diceOf(PawnType::Red).faces, ElementsAre(5, 0, 0, 0, 0, 1));
+    MatchStats::diceOf(PawnType::Red).faces.clear();
+    EXPECT_EQ(MatchStats::diceOf(PawnType::Red).countOf(6), 0);
+}
+
 // The totals come from a file the player may have edited: a negative or text value reads as none,
 // and a total at the largest int stays there instead of turning negative.
 TEST_F(DiceStatsTest, StoredTotalsSurviveOddValues) {
