@@ -43,3 +43,5 @@ shot setup      "--seed 1"                        "load 2; frames 30"
 shot match      "--seed 4 --seats $cpus"          "load 3; wait 40"
 shot pause      "--seed 4 --seats $cpus"          "load 3; wait 12; tap Dialogs/PauseButton; frames 20"
 shot game-over  "--seed 4 --seats red=cpu,blue=cpu,yellow=none,green=none" "load 3; wait 300"
+# The game-over dialog's Dice view (docs/dice-stats.md), with the counts of a real match.
+shot dice-view  "--seed 4 --seats red=cpu,blue=cpu,yellow=none,green=none" "load 3; wait 300; tap Dialogs/GameOverDialogue/Panel/DiceButton; frames 20"

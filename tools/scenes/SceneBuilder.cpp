@@ -110,7 +110,6 @@ json pill(const std::string& name, const std::string& label, double x, double y,
 
 }  // namespace
 
-/// Adds `by` to every draw order in the subtree.
 void raiseOrders(json& n, int by) {
     if (n.contains("components")) {
         for (json& c : n["components"]) {

@@ -64,8 +64,6 @@ json pillButton(const std::string& name, const std::string& label, double x, dou
 json sceneButton(const std::string& name, double x, double y, int sceneIndex);
 /// The same pill for behaviours that poll the shared tap test: a collider over it instead of a
 /// UiButton, and `behaviours` on it. Only where a camera sees it, so in the world (worldLayer).
-/// Adds `by` to every draw order in the subtree.
-void raiseOrders(json& n, int by);
 json tapPill(const std::string& name, const std::string& label, double x, double y, json behaviours);
 
 /// A dialog, inactive until shown: its behaviours on the root, a dark scrim over the screen, and a
@@ -74,6 +72,9 @@ json dialog(const std::string& name, json behaviours, double panelW, double pane
 /// The same dialog in a world layer, whose scrim takes every tap meant for what lies below it, on
 /// any screen shape (it covers twice the reference screen each way).
 json shieldingDialog(const std::string& name, json behaviours, double panelW, double panelH, json panelChildren);
+
+/// Adds `by` to every draw order (sprites, UI images and texts) in the subtree.
+void raiseOrders(json& n, int by);
 
 /// A root in the world laid out in reference pixels, like a canvas, but seen by the camera (so the
 /// tap test reaches the colliders below it): centred on the camera at `cameraX`, `cameraY` and

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AudioNodes.h"
+#include "DiceViewNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -414,6 +415,7 @@ json gameOverDialogue() {
     }
     panel.push_back(tapPill("Home", "Home", -136, -262, {component("Restart", {{"level", kMenuSceneIndex}})}));
     panel.push_back(tapPill("Restart", "Restart", 136, -262, {component("Restart", {{"level", kGameSceneIndex}})}));
+    panel.push_back(diceViewButton(dialogPath("DiceView")));  // DiceViewNodes.h
     return shieldingDialog("GameOverDialogue",
                            {component("DialogBoxes"), dialogPopIn(),
                             component("gameOverScript", {{"rateDialogue", dialogPath(kRateDialogue)}}),
@@ -422,10 +424,10 @@ json gameOverDialogue() {
 }
 
 /// The pause button first, so that an open dialog's scrim lies over it for the tap test too; the
-/// rate dialog last, over the game-over dialog that opens it (AudioNodes.h).
+/// Dice view over the game-over dialog that opens it; the rate dialog last, over both (AudioNodes.h).
 json dialogsRoot() {
     return worldLayer(kDialogsRoot, 0, kCameraY, kCameraSize, kDialogOrders,
-                      {pauseButton(), pauseDialog(), gameOverDialogue(),
+                      {pauseButton(), pauseDialog(), gameOverDialogue(), diceViewDialog(kDialogsRoot),
                        gameOverRateDialog(kRateDialogue, dialogPath(kRateDialogue))});
 }
 

@@ -19,10 +19,6 @@ std::string placeName(std::size_t place) {
     return place < 4 ? names[place] : std::to_string(place + 1) + "th";
 }
 
-std::string seatLabel(PawnType colour) {
-    return std::string(colourName(colour)) + (seatOf(colour) == PlayerState::Cpu ? " (CPU)" : "");
-}
-
 /// The lines of the result: finishers first, then the seats still in play, in turn order.
 std::vector<std::string> resultLines() {
     std::vector<std::string> lines;
@@ -37,6 +33,10 @@ std::vector<std::string> resultLines() {
 }
 
 }  // namespace
+
+std::string seatLabel(PawnType colour) {
+    return std::string(colourName(colour)) + (seatOf(colour) == PlayerState::Cpu ? " (CPU)" : "");
+}
 
 void MatchResult::describe(platform::Describer<MatchResult>& d) { d.field("places", &MatchResult::places); }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "game/state/MatchState.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/NodeRef.h"
@@ -18,5 +21,8 @@ public:
     static void describe(platform::Describer<MatchResult>& d);
     void onEnable() override;
 };
+
+/// A seat as the result lines name it: its colour, marked "(CPU)" for a computer seat.
+std::string seatLabel(PawnType colour);
 
 }  // namespace game

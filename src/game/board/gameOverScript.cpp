@@ -17,6 +17,8 @@ void gameOverScript::describe(platform::Describer<gameOverScript>& d) {
 }
 
 void gameOverScript::onEnable() {
+    // The dice totals counted over the match (docs/dice-stats.md) are kept at its end.
+    platform::Engine::current().prefs().save();
     ++CounterState;
     const bool rated = platform::Engine::current().prefs().getInt("IsRated", 0) != 0;
     if (rated || CounterState < kGameOversPerRatePrompt) return;

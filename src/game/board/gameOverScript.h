@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// The game-over dialog: counts the game-overs of the process and opens the rate prompt on every
-/// third one until the player has rated.
+/// The game-over dialog: saves the preference store (the match's dice totals with it), counts the
+/// game-overs of the process and opens the rate prompt on every third one until the player has rated.
 class gameOverScript : public platform::Behaviour {
 public:
     platform::NodeRef rateDialogue;

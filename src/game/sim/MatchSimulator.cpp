@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace game {
 namespace {
@@ -240,7 +241,11 @@ MatchReport MatchReport::fromJson(const platform::json& j) {
     return r;
 }
 
-MatchSimulator::MatchSimulator(platform::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
+MatchSimulator::MatchSimulator(platform::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
+    // Each game-over saves the store (docs/dice-stats.md); thousands of matches would each wait for
+    // the disk to keep preferences that nobody reads.
+    engine_.prefs().keepInMemory();
+}
 
 MatchReport MatchSimulator::play(std::uint64_t seed) { return run(seed, nullptr); }
 

@@ -1,5 +1,6 @@
 #include "game/turns/DiceAnimController.h"
 
+#include "game/state/DiceStats.h"
 #include "game/state/MatchStats.h"
 
 #include "game/state/Utility.h"
@@ -163,6 +164,7 @@ void DiceAnimController::rollDice(bool dieTwoFirst) {
     }
     AppController::DiceRandomNumber = i + 1;
     AppController::DiceRandomNUmber2 = k + 1;
+    countRoll(CoinStatics::CurrentTurn, i + 1, k + 1);
     showRolling(false);
     setFaces();
     hasClicked = true;
