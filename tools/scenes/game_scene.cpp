@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AudioNodes.h"
+#include "KeyboardNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -519,6 +520,7 @@ json gameScene() {
     roots.push_back(viewControllerRoot());
     roots.push_back(turnManagerRoot());
     roots.push_back(fadePanelRoot());
+    roots.push_back(keyboardRoot(true));  // the match and its dialogs by keyboard (KeyboardNodes.h)
     return {{"nodes", roots}};
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "AudioNodes.h"
+#include "KeyboardNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -208,6 +209,7 @@ json menuScene() {
     json roots = json::array({cameraRoot(), tableRoot(), titleRoot(), trayRoot(), buttonsRoot(), backKeyRoot(),
                               dialogsRoot(), gameManagerRoot(), fadePanelRoot()});
     addMusicSwitchesAndReminder(roots);
+    roots.push_back(keyboardRoot(false));  // the menu's buttons by keyboard (KeyboardNodes.h)
     return {{"nodes", roots}};
 }
 
