@@ -11,28 +11,30 @@ namespace game {
 void KeyboardFocus::describe(platform::Describer<KeyboardFocus>& d) {
     d.field("ring", &KeyboardFocus::ring);
     d.field("onlyInDialogs", &KeyboardFocus::onlyInDialogs);
+    d.field("focused", &KeyboardFocus::focused);
+    d.staticField("ringShown", &FocusRing::shown);
 }
 
 void KeyboardFocus::update() {
     FocusRing::followInput();
     if (onlyInDialogs && !AppController::_isDialogue) {
-        focused_ = {};
+        focused = {};
         return;
     }
     const bool enter = platform::Input::keyDown(platform::Key::Enter);
     if (!enter && !FocusRing::walked()) return;
     platform::Engine& engine = platform::Engine::current();
     const auto controls = platform::keyboardControls(engine);
-    platform::Node* now = FocusRing::walk(controls, focused_.get());
+    platform::Node* now = FocusRing::walk(controls, focused.get());
     if (enter && !now && !controls.empty()) now = controls.front();  // Enter with no focus finds one
     else if (enter && now)
         if (const auto rect = platform::screenRectOf(engine, *now))
             engine.tapOnBehalf({rect->x + rect->w / 2, rect->y + rect->h / 2});
-    focused_ = now ? now->ref() : platform::NodeRef{};
+    focused = now ? now->ref() : platform::NodeRef{};
 }
 
 void KeyboardFocus::onGui() {
-    const platform::Node* target = focused_.get();
+    const platform::Node* target = focused.get();
     if (!target || !target->activeInHierarchy()) return;
     if (const auto rect = platform::screenRectOf(platform::Engine::current(), *target))
         FocusRing::drawAround(*rect, ring);

@@ -14,6 +14,8 @@ namespace game {
 class KeyboardFocus : public platform::Behaviour {
 public:
     platform::SpriteRef ring = nullptr;
+    /// What the keys act on now (none: nothing chosen yet).
+    platform::NodeRef focused;
     bool onlyInDialogs = false;
 
     static void describe(platform::Describer<KeyboardFocus>& d);
@@ -21,7 +23,6 @@ public:
     void onGui() override;
 
 private:
-    platform::NodeRef focused_;
 };
 
 }  // namespace game

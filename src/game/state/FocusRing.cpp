@@ -19,8 +19,8 @@ void FocusRing::followInput() {
     const bool fingerDown = std::ranges::any_of(Input::touches(), [](const platform::Touch& t) {
         return t.phase == platform::TouchPhase::Began && t.fingerId != platform::Engine::kFingerOnBehalf;
     });
-    if (fingerDown) shown_ = false;
-    else if (Input::anyKeyDown()) shown_ = true;
+    if (fingerDown) shown = false;
+    else if (Input::anyKeyDown()) shown = true;
 }
 
 namespace {
@@ -53,7 +53,7 @@ platform::Node* FocusRing::walk(const std::vector<platform::Node*>& choices, pla
 }
 
 void FocusRing::drawAround(const platform::GuiRect& target, platform::SpriteRef ring) {
-    if (!shown_ || !ring) return;
+    if (!shown || !ring) return;
     const float margin = std::max(kLeastMargin, kMarginFraction * std::min(target.w, target.h));
     platform::Gui::image({target.x - margin, target.y - margin, target.w + 2 * margin, target.h + 2 * margin}, ring);
 }

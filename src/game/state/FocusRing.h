@@ -14,8 +14,6 @@ class FocusRing {
 public:
     /// Follows this frame's input: a key shows the ring, a finger (not a tap a key made) hides it.
     static void followInput();
-    static bool shown() { return shown_; }
-    static void hide() { shown_ = false; }
     /// Where this frame's keys move the focus among `choices`: Tab, Right and Down to the next
     /// (round to the first), Shift+Tab, Left and Up to the one before; from none, to the first or
     /// the last. Without such a key: `current` while it is among them, else none.
@@ -25,8 +23,8 @@ public:
     /// Draws the ring just outside `target` when it is shown.
     static void drawAround(const platform::GuiRect& target, platform::SpriteRef ring);
 
-private:
-    static inline bool shown_ = false;
+    /// The ring is shown (the drive protocol reads it as `KeyboardFocus.ringShown`).
+    static inline bool shown = false;
 };
 
 }  // namespace game

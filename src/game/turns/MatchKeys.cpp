@@ -28,12 +28,15 @@ bool pressable(const Node* button) {
 
 }  // namespace
 
-void MatchKeys::describe(platform::Describer<MatchKeys>& d) { d.field("ring", &MatchKeys::ring); }
+void MatchKeys::describe(platform::Describer<MatchKeys>& d) {
+    d.field("ring", &MatchKeys::ring);
+    d.field("focused", &MatchKeys::focused);
+}
 
 void MatchKeys::update() {
     FocusRing::followInput();
     if (AppController::_isDialogue || !humanInTurn()) {
-        focused_ = {};
+        focused = {};
         return;
     }
     if (Node* popup = openPopup()) return popupKeys(*popup);
@@ -72,30 +75,30 @@ void MatchKeys::popupKeys(Node& popup) {
             engine.pressButton(popup.child(die));
             return;
         }
-    Node* now = FocusRing::walk(buttons, focused_.get());
+    Node* now = FocusRing::walk(buttons, focused.get());
     if (!now && !buttons.empty()) now = buttons.front();
-    focused_ = now ? now->ref() : platform::NodeRef{};
+    focused = now ? now->ref() : platform::NodeRef{};
     if (now && Input::keyDown(Key::Enter)) engine.pressButton(now);
 }
 
 void MatchKeys::boardKeys() {
     const bool act = Input::keyDown(Key::Space) || Input::keyDown(Key::Enter);
     if (AppController::isDiceReadyToRoll) {
-        focused_ = {};
+        focused = {};
         const Node* dice = act ? diceOfTurn() : nullptr;
         if (auto* controller = dice ? dice->get<DiceAnimController>() : nullptr) controller->PlayerRoll();
         return;
     }
     const auto pawns = pawnsThatMayMove();
-    Node* now = FocusRing::walk(pawns, focused_.get());
+    Node* now = FocusRing::walk(pawns, focused.get());
     if (!now && !pawns.empty()) now = pawns.front();
-    focused_ = now ? now->ref() : platform::NodeRef{};
+    focused = now ? now->ref() : platform::NodeRef{};
     if (act && now) coinOn(now)->PawnChosen();
 }
 
 void MatchKeys::onGui() {
     if (AppController::_isDialogue || !humanInTurn()) return;
-    const Node* target = focused_.get();
+    const Node* target = focused.get();
     if (!target && AppController::isDiceReadyToRoll) target = diceOfTurn();
     if (!target || !target->activeInHierarchy()) return;
     if (const auto rect = platform::screenRectOf(platform::Engine::current(), *target))

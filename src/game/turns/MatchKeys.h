@@ -22,6 +22,8 @@ class ViewController;
 class MatchKeys : public platform::Behaviour {
 public:
     platform::SpriteRef ring = nullptr;
+    /// What the keys act on now (none: nothing chosen yet).
+    platform::NodeRef focused;
 
     static void describe(platform::Describer<MatchKeys>& d);
     void update() override;
@@ -36,7 +38,6 @@ private:
     void boardKeys();
 
     Partner<ViewController> board_{kBoardNode};
-    platform::NodeRef focused_;
 };
 
 }  // namespace game

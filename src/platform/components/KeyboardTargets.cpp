@@ -6,6 +6,7 @@
 #include "platform/components/Camera.h"
 #include "platform/components/Canvas.h"
 #include "platform/components/Collider2D.h"
+#include "platform/components/SpriteRenderer.h"
 #include "platform/components/UiButton.h"
 #include "platform/components/UiImage.h"
 #include "platform/core/Engine.h"
@@ -48,7 +49,8 @@ bool reachableButton(const Engine& engine, const Node& n) {
 
 bool reachableTapArea(const Engine& engine, const Node& n) {
     const auto* collider = n.get<Collider2D>();
-    if (!collider || !collider->enabled() || !n.get<UiImage>() || n.get<UiButton>()) return false;
+    if (!collider || !collider->enabled() || n.get<UiButton>()) return false;
+    if (!n.get<UiImage>() && !n.get<SpriteRenderer>()) return false;  // an unseen tap area is no control
     const auto rect = screenRectOf(engine, n);
     const float screenArea = static_cast<float>(engine.screenWidth()) * static_cast<float>(engine.screenHeight());
     if (!rect || rect->w * rect->h * 2 >= screenArea) return false;

@@ -22,9 +22,9 @@ UiButton* topButtonAt(const Engine& engine, Vec2 endedAt, Vec2 beganAt);
 std::optional<GuiRect> screenRectOf(const Engine& engine, const Node& node);
 
 /// The controls a key can reach on the screen as it stands, in scene order: each interactable UI
-/// button and each labelled tap area of a canvas (a collider on a UI image) that a tap at its
-/// centre reaches, so what a dialog's scrim covers is left out. A screen cover (half the screen or
-/// more) is no control.
+/// button and each drawn tap area (a collider on a UI image or a sprite) that a tap at its centre
+/// reaches, so what a dialog's scrim covers is left out. A screen cover (half the screen or more)
+/// is no control.
 std::vector<Node*> keyboardControls(const Engine& engine);
 
 }  // namespace platform
