@@ -506,6 +506,48 @@ json seatPlatesRoot() {
     return node("SeatPlates", json::array(), children);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Why nothing moved: under each seat's dice, a short line on a dark pill that the turn manager
+// shows when a person's roll gives no move (MoveHints), hidden again when the turn passes. It leans
+// towards the middle of the screen so the longest line stays in view, and stays clear of the board
+// and the seat plate.
+
+constexpr double kHintWidth = 3.1;
+constexpr double kHintHeight = 0.36;
+constexpr double kHintFontSize = 0.18;
+constexpr double kHintInset = 0.65;     // the pill's centre, from the dice towards the middle
+constexpr double kHintBelowTop = 0.63;  // below the dice of a top seat (above the board's edge)
+constexpr double kHintBelowBottom = 0.65;
+constexpr const char* kHintPill = "#263238E0";  // the table's dark, nearly opaque
+constexpr const char* kTextOnDark = "#ECEFF1";
+
+std::string hintName(const Seat& s) { return std::string(s.name) + "Hint"; }
+
+json moveHint(const Seat& s) {
+    const double x = s.diceX < 0 ? s.diceX + kHintInset : s.diceX - kHintInset;
+    const double y = s.diceY > 0 ? s.diceY - kHintBelowTop : s.diceY - kHintBelowBottom;
+    return inactive(at(node(hintName(s), {component("UiImage", {{"sprite", nullptr},
+                                                               {"color", kHintPill},
+                                                               {"size", vec2(kHintWidth, kHintHeight)},
+                                                               {"radius", num(0.5)},
+                                                               {"order", 24}}),
+                                          component("UiText", {{"text", ""},
+                                                               {"fontSize", num(kHintFontSize)},
+                                                               {"color", kTextOnDark},
+                                                               {"size", vec2(kHintWidth, kHintHeight)},
+                                                               {"order", 25}})}),
+                       vec2(x, y)));
+}
+
+json moveHintsRoot() {
+    json fields = json::object(), children = json::array();
+    for (const Seat& s : kSeats) {
+        fields[hintName(s)] = "MoveHints/" + hintName(s);
+        children.push_back(moveHint(s));
+    }
+    return node("MoveHints", {component("MoveHints", fields)}, children);
+}
+
 json gameScene() {
     json roots = json::array({cameraRoot(), musicPlayerRoot(), tableRoot()});
     for (const Seat& s : kSeats) roots.push_back(cornerGlow(s));
@@ -513,6 +555,7 @@ json gameScene() {
     roots.push_back(homeStackRoot());
     roots.push_back(diceRoot());
     roots.push_back(seatPlatesRoot());
+    roots.push_back(moveHintsRoot());
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
     roots.push_back(dialogsRoot());

@@ -108,6 +108,24 @@ bool reachesBlockade(std::span<const int> cells, std::span<const int> blockedInd
     return std::any_of(blockedIndexes.begin(), blockedIndexes.end(), onTheWalk);
 }
 
+WalkCheck checkWalk(const IndexPlan& plan, int from, int steps, std::span<const int> blockedIndexes, int trackEnd) {
+    if (steps < 1) return WalkCheck::NoDie;
+    const Walk w = walk(plan, from, steps);
+    if (w.empty()) return WalkCheck::TooFar;
+    return reachesBlockade(w.cells(), blockedIndexes, trackEnd) ? WalkCheck::Blockade : WalkCheck::Free;
+}
+
+static_assert(kExitValue == 5, "the no-pawn-out line names the exit value");
+
+const char* noMoveText(NoMoveReason reason) {
+    switch (reason) {
+        case NoMoveReason::Blockade: return "Blocked by a blockade";
+        case NoMoveReason::TooFar: return "Too far for the home column";
+        case NoMoveReason::NoPawnOut: break;
+    }
+    return "No pawn out: a 5 brings one out";
+}
+
 int cpuTarget(int from, int steps, int trackEnd) {
     const long long target = static_cast<long long>(from) + steps;
     const long long wrapped = target > trackEnd ? target - trackEnd : target;

@@ -129,6 +129,28 @@ Walk walkOnTrack(int from, int trackEnd, int steps);
 /// stacks on its final cell never hold that colour's next pawn back.
 bool reachesBlockade(std::span<const int> cells, std::span<const int> blockedIndexes, int trackEnd);
 
+/// What the roll evaluation finds of one pawn and one die: free to walk it, or what stops it.
+enum class WalkCheck {
+    Free,
+    NoDie,     // the die is spent (or no die at all): nothing to judge
+    TooFar,    // the rules know no such walk: it would pass the final cell
+    Blockade,  // the walk lands on or passes a blockade of the table
+};
+
+/// The walk test and the blockade test in one: `walk` from `from` with `steps`, then
+/// `reachesBlockade` over its cells.
+WalkCheck checkWalk(const IndexPlan& plan, int from, int steps, std::span<const int> blockedIndexes, int trackEnd);
+
+/// Why a roll gave the seat in turn nothing to move, as the evaluation found it.
+enum class NoMoveReason {
+    NoPawnOut,  // every pawn still racing is in its yard, and nothing brings one out
+    Blockade,   // a walk, or the start cell a pawn would come out on, is held by a blockade
+    TooFar,     // the pawns on the board would pass their final cell
+};
+
+/// The line the players read under the dice for that reason.
+const char* noMoveText(NoMoveReason reason);
+
 /// The cell the CPU judges a move by: the track index from + steps, wrapped once at the track end
 /// (it does not follow the turn into a home column).
 int cpuTarget(int from, int steps, int trackEnd);

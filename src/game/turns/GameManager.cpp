@@ -136,6 +136,7 @@ void GameManager::TurnInitialise() {
 // ------------------------------------------------------------------ passing the turn
 
 void GameManager::TurnUpdate() {
+    if (MoveHints* hints = hints_.get()) hints->HideAll();
     // A match always has a colour in play; should none be left, one lap round the table ends the
     // search instead of spinning forever.
     for (std::size_t visited = 0; visited < rules::kTurnOrder.size(); ++visited) {
@@ -191,16 +192,34 @@ void GameManager::TurnFlowDiceRolled() {
     ViewController* b = board_.get();
     const std::vector<NodeRef> pawnArray = b ? b->coinsOf(CoinStatics::CurrentTurn) : std::vector<NodeRef>{};
     const std::vector<Coin*> pawns = takingPart(pawnArray);
+    const RollVerdict verdict = evaluateRoll(pawnArray, pawns);
+    routeChoice(pawnArray, pawns, verdict);
+}
+
+rules::NoMoveReason GameManager::Refusals::reason() const {
+    if (blockade) return rules::NoMoveReason::Blockade;
+    if (tooFar) return rules::NoMoveReason::TooFar;
+    return rules::NoMoveReason::NoPawnOut;
+}
+
+void GameManager::Refusals::note(rules::WalkCheck check) {
+    blockade = blockade || check == rules::WalkCheck::Blockade;
+    tooFar = tooFar || check == rules::WalkCheck::TooFar;
+}
+
+GameManager::RollVerdict GameManager::evaluateRoll(const std::vector<NodeRef>& pawnArray,
+                                                   const std::vector<Coin*>& pawns) {
     const int d1 = dieOne(), d2 = dieTwo();
+    Refusals refused;
     bool blockadeMove = false;
     if (d1 == d2) blockadeMove = offerBlockadeOnDouble(pawnArray, pawns, d1, d2);
     bool exit = false;
     if (d1 == rules::kExitValue || (d2 == rules::kExitValue && !blockadeMove))
-        exit = offerExits(pawns, d1 == rules::kExitValue ? &Coin::TakeInput : &Coin::TakeInput2);
+        exit = offerExits(pawns, d1 == rules::kExitValue ? &Coin::TakeInput : &Coin::TakeInput2, refused);
     if (rules::diceAddUpToExit(d1, d2) && rules::diceSumBringsOut() && !exit && !blockadeMove)
-        exit = offerExits(pawns, &Coin::TakeInput);
-    if (!exit && !blockadeMove) offerWalks(pawns, d1, d2);
-    routeChoice(pawnArray, pawns);
+        exit = offerExits(pawns, &Coin::TakeInput, refused);
+    if (!exit && !blockadeMove) offerWalks(pawns, d1, d2, refused);
+    return {std::any_of(pawns.begin(), pawns.end(), hasAFlag), refused.reason()};
 }
 
 bool GameManager::offerBlockadeOnDouble(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
@@ -217,8 +236,8 @@ bool GameManager::offerBlockadeOnDouble(const std::vector<NodeRef>& pawnArray, c
     bool offered = false;
     for (Coin* pawn : pawns) {
         if (!pawn->isPathBlocker) continue;
-        if (mayWalk(*pawn, d1)) offered = true;
-        if (mayWalk(*pawn, d2)) {
+        if (walkCheck(*pawn, d1) == rules::WalkCheck::Free) offered = true;
+        if (walkCheck(*pawn, d2) == rules::WalkCheck::Free) {
             pawn->TakeInput2 = true;
             offered = true;
         }
@@ -226,10 +245,14 @@ bool GameManager::offerBlockadeOnDouble(const std::vector<NodeRef>& pawnArray, c
     return offered;
 }
 
-bool GameManager::offerExits(const std::vector<Coin*>& pawns, bool Coin::*flag) {
+bool GameManager::offerExits(const std::vector<Coin*>& pawns, bool Coin::*flag, Refusals& refused) {
     bool offered = false;
     for (Coin* pawn : pawns) {
-        if (pawn->CurrentTilePosition > 0 || isHeldByBlockade(pawn->StartPosition)) continue;
+        if (pawn->CurrentTilePosition > 0) continue;
+        if (isHeldByBlockade(pawn->StartPosition)) {
+            refused.blockade = true;
+            continue;
+        }
         pawn->*flag = true;
         offered = true;
     }
@@ -240,18 +263,21 @@ bool GameManager::isHeldByBlockade(int tileIndex) const {
     return tileIndex >= 1 && std::find(blockedIndexes.begin(), blockedIndexes.end(), tileIndex) != blockedIndexes.end();
 }
 
-void GameManager::offerWalks(const std::vector<Coin*>& pawns, int d1, int d2) {
+void GameManager::offerWalks(const std::vector<Coin*>& pawns, int d1, int d2, Refusals& refused) {
     for (Coin* pawn : pawns) {
         const int at = pawn->CurrentTilePosition;
         if (at < 1 || at >= pawn->FinalPosition) continue;
-        pawn->TakeInput = mayWalk(*pawn, d1);
-        pawn->TakeInput2 = mayWalk(*pawn, d2);
+        const rules::WalkCheck one = walkCheck(*pawn, d1), two = walkCheck(*pawn, d2);
+        pawn->TakeInput = one == rules::WalkCheck::Free;
+        pawn->TakeInput2 = two == rules::WalkCheck::Free;
+        refused.note(one);
+        refused.note(two);
     }
 }
 
-bool GameManager::mayWalk(const Coin& pawn, int dieValue) const {
-    const rules::Walk walk = rules::walk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue);
-    return !walk.empty() && !isBlockedFor(pawn, walk);
+rules::WalkCheck GameManager::walkCheck(const Coin& pawn, int dieValue) const {
+    return rules::checkWalk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue, blockedIndexes,
+                            pawn.pawnMovementShiftMovement);
 }
 
 bool GameManager::isBlockedFor(const Coin& pawn, const rules::Walk& walk) const {
@@ -264,8 +290,12 @@ bool GameManager::FindBlockage(int cIndex, int shIndex, int diceValue) const {
     return rules::reachesBlockade(rules::walkOnTrack(cIndex, shIndex, diceValue).cells(), blockedIndexes, shIndex);
 }
 
-void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns) {
-    if (std::none_of(pawns.begin(), pawns.end(), hasAFlag)) {
+void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
+                              const RollVerdict& verdict) {
+    if (!verdict.canMove) {
+        // A person sees why for the second the roll stays on the table; the CPU needs no word.
+        MoveHints* hints = seatOf(CoinStatics::CurrentTurn) == PlayerState::User ? hints_.get() : nullptr;
+        if (hints) hints->show(CoinStatics::CurrentTurn, rules::noMoveText(verdict.whyNot));
         invoke("TurnUpdate", kNothingToMoveSeconds);
         return;
     }

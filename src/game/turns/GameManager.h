@@ -5,6 +5,7 @@
 #include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
 #include "game/state/Partner.h"
+#include "game/turns/MoveHints.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
@@ -54,15 +55,33 @@ private:
     bool allPawnsHome(PawnType colour);
     void rollForCpu(PawnType colour);
 
+    /// What kept pawns from moving, gathered while a roll is evaluated.
+    struct Refusals {
+        bool blockade = false;
+        bool tooFar = false;
+        void note(rules::WalkCheck check);
+        /// A blockade first, since moving a pawn of one's own may open it; a pawn with nowhere to
+        /// go out of its yard only when no pawn on the board was refused.
+        rules::NoMoveReason reason() const;
+    };
+    /// What the roll evaluation found: whether any pawn may move, and when none may, why.
+    struct RollVerdict {
+        bool canMove = false;
+        rules::NoMoveReason whyNot = rules::NoMoveReason::NoPawnOut;
+    };
+    /// Raises the pawns' die flags for the dice on the table.
+    RollVerdict evaluateRoll(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns);
     bool offerBlockadeOnDouble(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
                                int d1, int d2);
-    bool offerExits(const std::vector<Coin*>& pawns, bool Coin::*flag);
-    void offerWalks(const std::vector<Coin*>& pawns, int d1, int d2);
-    /// Whether the pawn may walk the die: the rules know the move, and it passes no blockade.
-    bool mayWalk(const Coin& pawn, int dieValue) const;
+    bool offerExits(const std::vector<Coin*>& pawns, bool Coin::*flag, Refusals& refused);
+    void offerWalks(const std::vector<Coin*>& pawns, int d1, int d2, Refusals& refused);
+    /// Whether the pawn may walk the die (the rules know the move, and it passes no blockade), or
+    /// what stops it.
+    rules::WalkCheck walkCheck(const Coin& pawn, int dieValue) const;
     bool isBlockedFor(const Coin& pawn, const rules::Walk& walk) const;
     bool isHeldByBlockade(int tileIndex) const;
-    void routeChoice(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns);
+    void routeChoice(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
+                     const RollVerdict& verdict);
 
     void resolveArrival(ViewController& board, platform::Node* obj);
     void grantBonus(int value);
@@ -79,6 +98,7 @@ private:
     std::vector<platform::NodeRef> pawnObjs;
     platform::NodeRef fadePanel;  // the node of the faded scene change (app/flow/FadePanel)
     Partner<ViewController> board_{kBoardNode};
+    Partner<MoveHints> hints_{kMoveHintsNode};
 };
 
 }  // namespace game

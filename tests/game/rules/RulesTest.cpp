@@ -102,6 +102,30 @@ TEST(RulesWalk, ABlockadeHoldsUpEveryWalkThatLandsOnOrPassesIt) {
     }
 }
 
+struct WalkCheckCase {
+    const char* name;
+    int from, steps;
+    std::vector<int> table;
+    WalkCheck check;
+};
+
+// What the roll evaluation hears of a refused walk decides the line a player reads under the dice.
+TEST(RulesWalk, AWalkIsFreeOrSaysWhatStopsIt) {
+    const WalkCheckCase cases[] = {
+        {"free on the track", 10, 3, {14}, WalkCheck::Free},
+        {"onto the final cell", 55, 3, {0}, WalkCheck::Free},
+        {"a spent die", 10, 0, {14}, WalkCheck::NoDie},
+        {"past the final cell", 56, 3, {0}, WalkCheck::TooFar},
+        {"past the final cell with a blockade on the track", 56, 3, {52}, WalkCheck::TooFar},
+        {"landing on a blockade", 10, 4, {14}, WalkCheck::Blockade},
+        {"passing a blockade", 10, 6, {0, 14}, WalkCheck::Blockade},
+    };
+    for (const WalkCheckCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(checkWalk(indexPlanOf(PawnType::Red), c.from, c.steps, c.table, kTrackLength), c.check);
+    }
+}
+
 TEST(RulesPlan, EachColourOwnsItsTrackCellsAndItsHomeColumn) {
     const IndexPlan red = indexPlanOf(PawnType::Red), blue = indexPlanOf(PawnType::Blue);
     EXPECT_TRUE(onOwnPath(red, 2) && onOwnPath(red, 52) && onOwnPath(red, 58));
