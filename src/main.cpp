@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 #include "app/launch/Launch.h"
+#include "app/launch/Workers.h"
+#include "platform/backend/posix/ChildProcesses.h"
 #include "dicetable/Version.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
@@ -31,6 +34,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string seats;
     int simulate = 0;
+    int jobs = 0;  // 0: one worker per core
+    std::uint64_t seedStride = 1;
     bool json = false;
     bool checkSteps = false;
 };
@@ -64,13 +69,18 @@ int runSimulate(platform::Engine& engine, const Options& o) {
     platform::Log::setEchoToStderr(false);
     platform::Log::setCaptureLimit(40);  // kept for the report of a violation
     engine.recording().setRecording(false);
-    return game::runSimulation(engine,
-                               {.matches = o.simulate,
-                                .firstSeed = o.seed.value_or(1),
-                                .seats = o.seats,
-                                .json = o.json,
-                                .checkSteps = o.checkSteps},
-                               std::cout);
+    const game::SimulationRun run{.matches = o.simulate,
+                                  .firstSeed = o.seed.value_or(1),
+                                  .seedStride = o.seedStride,
+                                  .seats = o.seats,
+                                  .json = o.json,
+                                  .checkSteps = o.checkSteps};
+    const int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (jobs == 1 || o.simulate == 1) return game::runSimulation(engine, run, std::cout);
+    std::vector<std::string> passOn;
+    if (!o.scenes.empty()) passOn.insert(passOn.end(), {"--scenes", o.scenes});
+    if (!o.prefs.empty()) passOn.insert(passOn.end(), {"--prefs", o.prefs});
+    return launch::runSimulationOnWorkers(platform::posix::thisProgram(), run, jobs, passOn, std::cout);
 }
 
 int runWindowed(platform::Engine& engine, const Options& o) {
@@ -109,6 +119,10 @@ int main(int argc, char** argv) {
     app.add_option("--seats", o.seats, "Seat states, e.g. red=user,blue=cpu,yellow=none,green=user");
     app.add_option("--simulate", o.simulate, "Play N whole matches headless as fast as possible, checking the rules")
         ->check(CLI::Range(1, 100000000));
+    app.add_option("--jobs", o.jobs, "With --simulate: worker processes to share the seeds (default: one per core)")
+        ->check(CLI::Range(1, 1024));
+    // How a worker is told its share of the seeds: every K-th from --seed.
+    app.add_option("--seed-stride", o.seedStride)->check(CLI::Range(1, 1024))->group("");
     app.add_flag("--json", o.json, "With --simulate: one JSON object per match and one for the totals");
     app.add_flag("--check-steps", o.checkSteps, "With --simulate: replay each match at 1/60 s steps and compare");
     app.set_version_flag("--version", std::string("Dice Table ") + dicetable::kVersion + " (commit " +

@@ -363,19 +363,19 @@ json pauseButton() {
 
 // The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h).
 json withSoundSwitches(json panel) {
-    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -232, 64)) panel.push_back(std::move(sw));
+    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -235, 64)) panel.push_back(std::move(sw));
     return panel;
 }
 
 json pauseDialog() {
     const json panel = json::array({
-        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 190)),
-        tapPill("Resume", "Resume", 0, 70,
+        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 215)),
+        tapPill("Resume", "Resume", 0, 95,
                 {component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}, {"Istrue", true}})}),
-        tapPill("Restart", "Restart", 0, -40, {component("Restart", {{"level", kGameSceneIndex}})}),
-        tapPill("Home", "Home", 0, -150, {component("Restart", {{"level", kMenuSceneIndex}})}),
+        tapPill("Restart", "Restart", 0, -15, {component("Restart", {{"level", kGameSceneIndex}})}),
+        tapPill("Home", "Home", 0, -125, {component("Restart", {{"level", kMenuSceneIndex}})}),
     });
-    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 560,
+    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 620,
                            withSoundSwitches(panel));
 }
 
@@ -406,6 +406,14 @@ json dialogsRoot() {
     return worldLayer(kDialogsRoot, 0, kCameraY, kCameraSize, kDialogOrders,
                       {pauseButton(), pauseDialog(), gameOverDialogue(),
                        gameOverRateDialog(kRateDialogue, dialogPath(kRateDialogue))});
+}
+
+/// The back key opens the pause dialog (growing it in) and a second press closes it: a press never
+/// leaves the match.
+json backKeyRoot() {
+    return node("BackKey", {component("TerminateScene", {{"GameType", "vertical"},
+                                                         {"showDialogOnEscape", true},
+                                                         {"EscapeDialog", dialogPath("PauseDialog")}})});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -559,6 +567,7 @@ json gameScene() {
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
     roots.push_back(dialogsRoot());
+    roots.push_back(backKeyRoot());
     // The board set-up fixes the pawn count the turn manager counts with, so it starts first.
     roots.push_back(viewControllerRoot());
     roots.push_back(turnManagerRoot());

@@ -13,7 +13,6 @@ namespace scenes {
 namespace {
 
 constexpr int kSplashSceneIndex = 0;
-constexpr const char* kPrivacyAddress = "https://dicetable.example/privacy";
 constexpr const char* kTextOnDark = "#ECEFF1";
 constexpr const char* kTextOnLight = "#263238";
 constexpr const char* kLinkColour = "#00897B";  // the accent, one shade darker to read as text
@@ -60,7 +59,7 @@ json privacyLink() {
     const json press{{"target", kHandlerPath},
                      {"class", "SplashSceneHandler"},
                      {"method", "OpenUrl"},
-                     {"arg", kPrivacyAddress}};
+                     {"arg", kPrivacyPolicyLink}};
     return at(node("PrivacyLink", {uiText("Read our privacy policy", 30, kLinkColour, true, 420, 56, 3),
                                    component("UiButton", {{"size", vec2(420, 56)},
                                                           {"onClick", json::array({press})}})}),

@@ -11,9 +11,13 @@ void ExitDialogue::describe(platform::Describer<ExitDialogue>& d) {
 }
 
 void ExitDialogue::update() {
-    if (!stoppedTheClock || isNodeOn(Dialogue)) return;
-    stoppedTheClock = false;
-    platform::Time::setTimeScale(1);
+    if (Istrue) return;
+    // The pause lasts exactly as long as its dialog, however it opened (the button or the back
+    // key) and however it closed: CPU seats never play on under an open pause dialog.
+    const bool open = isNodeOn(Dialogue);
+    if (open == stoppedTheClock) return;
+    stoppedTheClock = open;
+    platform::Time::setTimeScale(open ? 0 : 1);
 }
 
 void ExitDialogue::onTapReleased() {

@@ -26,12 +26,11 @@ public:
 
     void onGui() override;
 
-    /// The font size in device pixels for a reference size, on a screen that wide.
-    static int deviceFontSize(int referenceSize, int screenWidth);
-    /// Where the label goes on the screen (pixels from the top left) for a node projected to
-    /// `nodeOnScreen` (pixels from the bottom left, as a phone reports a screen point).
-    static platform::GuiRect placement(platform::Vec2 nodeOnScreen, float xOffset, float yOffset, int screenWidth,
-                                       int screenHeight);
+    /// The font size in device pixels for a reference size, on the engine's screen.
+    static int deviceFontSize(int referenceSize);
+    /// Where the label goes on the engine's screen (pixels from the top left) for a node projected
+    /// to `nodeOnScreen` (pixels from the bottom left, as a phone reports a screen point).
+    static platform::GuiRect placement(platform::Vec2 nodeOnScreen, float xOffset, float yOffset);
 
 protected:
     explicit ReferenceScreenLabel(const char* words) : words_(words) {}

@@ -1,6 +1,7 @@
 #include "app/splash/SplashSceneHandler.h"
 
 #include "app/ads/AdManager.h"
+#include "app/rate/Links.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
@@ -66,7 +67,8 @@ void SplashSceneHandler::ConsentSet(bool Value) {
     requestAdsStart();
 }
 
-void SplashSceneHandler::OpenUrl(std::string URL) { platform::Application::openUrl(URL); }
+// The panel names our shipped privacy page as a plain path; an address with a scheme goes out as it is.
+void SplashSceneHandler::OpenUrl(std::string URL) { openLink(URL); }
 
 void SplashSceneHandler::hidePanel() {
     if (PrivacyPolicyPanel) PrivacyPolicyPanel->setActive(false);

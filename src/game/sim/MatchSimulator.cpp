@@ -106,26 +106,28 @@ std::vector<int> walkBetween(const Coin& pawn, int from, int to) {
 /// and checks every finished walk against the walks of the rules and the blockades it met.
 class Observer {
 public:
-    explicit Observer(const Table& t)
-        : table_(t), lastTile_(t.pawns.size(), 0), walkFrom_(t.pawns.size(), 0), walking_(t.pawns.size(), false) {}
+    explicit Observer(const Table& t) : table_(t), pawns_(t.pawns.size()) {}
 
     /// The first broken rule of a walk that ended in this frame, or empty.
     std::string afterFrame(MatchReport& r) {
         std::string broken;
-        for (std::size_t i = 0; i < table_.pawns.size(); ++i) {
+        for (std::size_t i = 0; i < pawns_.size(); ++i) {
             const Coin& pawn = *table_.pawns[i].second;
+            Seen& seen = pawns_[i];
             const int now = pawn.CurrentTilePosition;
-            if (lastTile_[i] > 0 && now == -1) ++r.captures;
-            if (pawn.CanMove && !walking_[i]) {
-                // The table as the move found it: only the mover's own blockade, on the cell it
-                // leaves, has gone since the roll was evaluated.
-                walkFrom_[i] = lastTile_[i];
-                blockadesAtStart_[i] = table_.manager->blockedIndexes;
-            } else if (!pawn.CanMove && walking_[i] && broken.empty()) {
-                broken = checkWalk(pawn, walkFrom_[i], now, blockadesAtStart_[i]);
+            if (seen.tile > 0 && now == -1) ++r.captures;
+            if (pawn.CanMove != seen.walking) {
+                if (pawn.CanMove) {
+                    // The table as the move found it: only the mover's own blockade, on the cell it
+                    // leaves, has gone since the roll was evaluated.
+                    seen.walkFrom = seen.tile;
+                    seen.blockadesAtStart = table_.manager->blockedIndexes;
+                } else if (broken.empty()) {
+                    broken = checkWalk(pawn, seen.walkFrom, now, seen.blockadesAtStart);
+                }
+                seen.walking = pawn.CanMove;
             }
-            walking_[i] = pawn.CanMove;
-            lastTile_[i] = now;
+            seen.tile = now;
         }
         const int dice[2] = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
         for (int k = 0; k < 2; ++k) {
@@ -144,6 +146,14 @@ public:
     void finish(MatchReport& r) const { r.bonusForfeited = granted_ - r.bonusUsed; }
 
 private:
+    /// What the frame before showed of one pawn, and where its current walk began.
+    struct Seen {
+        int tile = 0;
+        bool walking = false;
+        int walkFrom = 0;
+        std::vector<int> blockadesAtStart;
+    };
+
     static std::string checkWalk(const Coin& pawn, int from, int to, const std::vector<int>& blockades) {
         const std::vector<int> walk = walkBetween(pawn, from, to);
         const std::string moved = describePawn(pawn) + " walked from " + std::to_string(from) + " to " + std::to_string(to);
@@ -160,10 +170,7 @@ private:
     }
 
     const Table& table_;
-    std::vector<int> lastTile_;
-    std::vector<int> walkFrom_;
-    std::vector<bool> walking_;
-    std::vector<std::vector<int>> blockadesAtStart_ = std::vector<std::vector<int>>(table_.pawns.size());
+    std::vector<Seen> pawns_;
     int lastDie_[2] = {0, 0};
     long granted_ = 0;
 };
@@ -171,10 +178,41 @@ private:
 }  // namespace
 
 platform::json MatchReport::toJson() const {
-    return {{"seed", seed},           {"finishingOrder", finishingOrder}, {"rolls", rolls},
+    platform::json j{{"seed", seed},           {"finishingOrder", finishingOrder}, {"rolls", rolls},
             {"moves", moves},         {"captures", captures},             {"bonusUsed", bonusUsed},
             {"bonusForfeited", bonusForfeited}, {"gameSeconds", gameSeconds}, {"frames", frames},
             {"wallSeconds", wallSeconds},       {"violation", violation}};
+    if (!lastLogLines.empty()) j["lastLogLines"] = lastLogLines;
+    return j;
+}
+
+namespace {
+
+/// The member `key` of a match report as T; a missing key or one of another type is named.
+template <class T>
+T reportMember(const platform::json& j, const char* key) {
+    if (!j.is_object() || !j.contains(key)) throw platform::DataError(std::string("a match report has no \"") + key + "\"");
+    try {
+        return j[key].get<T>();
+    } catch (const platform::json::exception&) {
+        throw platform::DataError(std::string("a match report's \"") + key + "\" is of the wrong type: " + j[key].dump());
+    }
+}
+
+}  // namespace
+
+MatchReport MatchReport::fromJson(const platform::json& j) {
+    MatchReport r;
+    r.seed = reportMember<std::uint64_t>(j, "seed");
+    r.finishingOrder = reportMember<std::vector<std::string>>(j, "finishingOrder");
+    r.rolls = reportMember<long>(j, "rolls"), r.moves = reportMember<long>(j, "moves");
+    r.captures = reportMember<long>(j, "captures"), r.bonusUsed = reportMember<long>(j, "bonusUsed");
+    r.bonusForfeited = reportMember<long>(j, "bonusForfeited");
+    r.gameSeconds = reportMember<double>(j, "gameSeconds"), r.frames = reportMember<long>(j, "frames");
+    r.wallSeconds = reportMember<double>(j, "wallSeconds");
+    r.violation = reportMember<std::string>(j, "violation");
+    if (j.contains("lastLogLines")) r.lastLogLines = reportMember<std::vector<std::string>>(j, "lastLogLines");
+    return r;
 }
 
 MatchSimulator::MatchSimulator(platform::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
@@ -190,6 +228,9 @@ MatchReport MatchSimulator::play(std::uint64_t seed) {
     applySeats(options_.seats);
     platform::Random::seed(seed);
     engine_.setTimeScale(1);
+    // The engine's clock would run on over every match of the process, and due times far along it
+    // round differently: a match would then play out by a frame differently after others.
+    engine_.restartClocks();
     try {
         engine_.loadScene(options_.gameScene);
         const Table table = Table::of(engine_);
@@ -259,50 +300,57 @@ std::string differenceBetween(const MatchReport& fast, const MatchReport& slow) 
 
 }  // namespace
 
+void SimulationTally::add(const MatchReport& r, int number) {
+    if (json_)
+        out_ << r.toJson().dump() << "\n";
+    else
+        out_ << line(r, number) << "\n";
+    total_.rolls += r.rolls, total_.moves += r.moves, total_.captures += r.captures;
+    total_.bonusUsed += r.bonusUsed, total_.bonusForfeited += r.bonusForfeited;
+    total_.gameSeconds += r.gameSeconds, total_.frames += r.frames;
+    ++played_;
+    violations_ += !r.violation.empty();
+}
+
+void SimulationTally::writeTotal(double wallSeconds, int workers) {
+    const double perSecond = wallSeconds > 0 ? played_ / wallSeconds : 0;
+    if (json_) {
+        platform::json t = total_.toJson();
+        t.erase("seed"), t.erase("finishingOrder"), t.erase("violation");
+        t["wallSeconds"] = wallSeconds, t["workers"] = workers;
+        t["matches"] = played_, t["violations"] = violations_, t["matchesPerSecond"] = perSecond;
+        out_ << platform::json{{"total", t}}.dump() << "\n";
+    } else {
+        out_ << "total: " << played_ << " matches, " << violations_ << " violations; rolls " << total_.rolls
+             << ", moves " << total_.moves << ", captures " << total_.captures << ", bonus moves used "
+             << total_.bonusUsed << ", forfeited " << total_.bonusForfeited << "; " << total_.gameSeconds
+             << " game s, " << total_.frames << " frames, " << wallSeconds << " s wall";
+        if (workers > 1) out_ << " on " << workers << " workers";
+        out_ << " (" << perSecond << " matches/s)\n";
+    }
+}
+
 int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostream& out) {
-    const int matches = run.matches;
-    const std::uint64_t seed = run.firstSeed;
-    const bool json = run.json;
     MatchSimulator::Options options;
     options.seats = run.seats.empty() ? options.seats : run.seats;
     MatchSimulator fast(engine, options);
     options.fastClock = false;
     MatchSimulator stepped(engine, options);
-    MatchReport total;
-    int failed = 0, played = 0;
-    for (int m = 0; m < matches; ++m, ++played) {
-        MatchReport r = fast.play(seed + static_cast<std::uint64_t>(m));
+    SimulationTally tally(out, run.json);
+    double wallSeconds = 0;  // the matches' own time: reading the scene file is left out
+    for (int m = 0; m < run.matches; ++m) {
+        MatchReport r = fast.play(run.firstSeed + static_cast<std::uint64_t>(m) * run.seedStride);
         if (run.checkSteps && r.violation.empty()) {
             const MatchReport slow = stepped.play(r.seed);
             if (const std::string d = differenceBetween(r, slow); !d.empty())
                 r.violation = "fast clock and 1/60 s steps disagree on the " + d;
         }
-        if (json)
-            out << r.toJson().dump() << "\n";
-        else
-            out << line(r, m + 1) << "\n";
-        total.rolls += r.rolls, total.moves += r.moves, total.captures += r.captures;
-        total.bonusUsed += r.bonusUsed, total.bonusForfeited += r.bonusForfeited;
-        total.gameSeconds += r.gameSeconds, total.frames += r.frames, total.wallSeconds += r.wallSeconds;
-        failed += !r.violation.empty();
-        if (!r.violation.empty()) {  // the first violation stops the run
-            ++played;
-            break;
-        }
+        wallSeconds += r.wallSeconds;
+        tally.add(r, m + 1);
+        if (!r.violation.empty()) break;  // the first violation stops the run
     }
-    const double perSecond = total.wallSeconds > 0 ? played / total.wallSeconds : 0;
-    if (json) {
-        platform::json t = total.toJson();
-        t.erase("seed"), t.erase("finishingOrder"), t.erase("violation");
-        t["matches"] = played, t["violations"] = failed, t["matchesPerSecond"] = perSecond;
-        out << platform::json{{"total", t}}.dump() << "\n";
-    } else {
-        out << "total: " << played << " matches, " << failed << " violations; rolls " << total.rolls << ", moves "
-            << total.moves << ", captures " << total.captures << ", bonus moves used " << total.bonusUsed
-            << ", forfeited " << total.bonusForfeited << "; " << total.gameSeconds << " game s, " << total.frames
-            << " frames, " << total.wallSeconds << " s wall (" << perSecond << " matches/s)\n";
-    }
-    return failed == 0 ? 0 : 1;
+    tally.writeTotal(wallSeconds, 1);
+    return tally.violations() == 0 ? 0 : 1;
 }
 
 }  // namespace game

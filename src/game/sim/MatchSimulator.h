@@ -25,6 +25,9 @@ struct MatchReport {
     std::vector<std::string> lastLogLines;  // what the game logged just before a violation
 
     platform::json toJson() const;
+    /// The report `toJson` wrote (`lastLogLines` too, which it writes only after a violation).
+    /// Throws platform::DataError naming the key that is missing or of the wrong type.
+    static MatchReport fromJson(const platform::json& j);
 };
 
 /// Plays whole matches of the real game scene headless, checking the rules on every frame.
@@ -52,8 +55,10 @@ private:
 /// What `--simulate` plays and how it reports.
 struct SimulationRun {
     int matches = 1;
-    /// Match m (from 0) is played with seed firstSeed + m.
+    /// Match m (from 0) is played with seed firstSeed + m × seedStride; a worker of a run over J
+    /// processes plays every J-th seed.
     std::uint64_t firstSeed = 1;
+    std::uint64_t seedStride = 1;
     /// Seat list as `--seats` takes it; empty: four CPU seats.
     std::string seats;
     /// One JSON object per line instead of text.
@@ -62,8 +67,27 @@ struct SimulationRun {
     bool checkSteps = false;
 };
 
-/// `--simulate`: the matches of the run, a line per match and the totals. The first violation ends
-/// the run. Returns the exit status.
+/// The lines of a run, a line per match in the order of the matches, and its totals. The totals add
+/// the matches in that order, so a run over any number of processes sums to the same figures.
+class SimulationTally {
+public:
+    SimulationTally(std::ostream& out, bool json) : out_(out), json_(json) {}
+    /// Writes the line of match `number` (from 1) and adds it to the totals.
+    void add(const MatchReport& r, int number);
+    int played() const { return played_; }
+    int violations() const { return violations_; }
+    /// The totals line. `wallSeconds` is what the run took; `workers` the processes that played it.
+    void writeTotal(double wallSeconds, int workers);
+
+private:
+    std::ostream& out_;
+    bool json_;
+    MatchReport total_;
+    int played_ = 0, violations_ = 0;
+};
+
+/// `--simulate` in this process: the matches of the run, a line per match and the totals. The first
+/// violation ends the run. Returns the exit status.
 int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostream& out);
 
 }  // namespace game

@@ -312,6 +312,11 @@ void Engine::refreshLists() {
 void Engine::reportAppPaused(bool paused) { pauseReports_.push_back(paused); }
 void Engine::reportAppQuit() { prefs_->save(); }
 
+void Engine::restartClocks() {
+    scheduler_.restartClocks();
+    unscaledTime_ = 0;
+}
+
 void Engine::setTimeScale(float s) {
     if (!(s >= 0 && s <= Time::kMaxTimeScale)) throw outOfRange("time.scale", 0.0f, Time::kMaxTimeScale, s);
     timeScale_ = s;

@@ -119,6 +119,10 @@ public:
     void setTimeScale(float s);
     double time() const { return scheduler_.now(); }
     double unscaledTime() const { return unscaledTime_; }
+    /// Sets the scaled and unscaled clocks back to 0; delayed calls, routines and timed
+    /// destruction keep the time they have left. The simulator starts every match so, making a
+    /// match the same whatever ran before it in the process.
+    void restartClocks();
     std::int64_t frameCount() const { return frame_; }
     int targetFrameRate = -1;
     int sleepTimeout = -2;

@@ -68,6 +68,12 @@ void Scheduler::forget(const Component* owner) {
     });
 }
 
+void Scheduler::restartClocks() {
+    for (Call& c : calls_) c.due -= now(c.clock);
+    for (Running& r : routines_) r.resumeAt -= now(r.clock);
+    now_[0] = now_[1] = 0;
+}
+
 void Scheduler::beginFrame(double scaledDelta, double unscaledDelta, std::int64_t frame) {
     now_[0] += scaledDelta;
     now_[1] += unscaledDelta;
@@ -131,6 +137,7 @@ void Scheduler::resumeDueRoutines() {
 Scheduler::Due Scheduler::timeToNextDue() const {
     double next[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     for (const auto& c : calls_) {
+        if (!c.node) continue;  // its node has gone (a timed destruction outliving its scene): nothing will run
         const std::size_t i = index(c.clock);
         next[i] = std::min(next[i], c.due - now_[i]);
     }

@@ -35,6 +35,10 @@ public:
     /// Drops every entry owned by `owner` (it is being destroyed).
     void forget(const Component* owner);
 
+    /// Sets both clocks back to 0, and what waits on each with it, so the same run started later
+    /// in the process sees the same clock readings (and rounds them the same way).
+    void restartClocks();
+
     /// Starts a frame: both clocks move on by the frame's seconds before any behaviour runs, so a
     /// call made during frame N with a delay d fires in the first frame whose clock is d on.
     void beginFrame(double scaledDelta, double unscaledDelta, std::int64_t frame);

@@ -17,9 +17,11 @@ namespace {
 
 using ::testing::HasSubstr;
 
+using ReferenceScreenLabelTest = DialogScene;
+
 // Reference sizes are scaled in single precision, step by step, then floored: a size that comes
 // out a hair under a whole pixel drops to the pixel below, even on the reference screen itself.
-TEST(ReferenceScreenLabelSizes, FontSizeScalesWithTheScreenWidth) {
+TEST_F(ReferenceScreenLabelTest, FontSizeScalesWithTheScreenWidth) {
     struct Case {
         int reference, screenWidth, pixels;
     };
@@ -27,14 +29,17 @@ TEST(ReferenceScreenLabelSizes, FontSizeScalesWithTheScreenWidth) {
         {25, 720, 25},  {25, 1080, 37}, {25, 1440, 50}, {25, 480, 16},
         {36, 1080, 54}, {30, 1080, 44}, {30, 720, 29},  {0, 1080, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ReferenceScreenLabel::deviceFontSize(c.reference, c.screenWidth), c.pixels)
+    platform::Engine& engine = start();
+    for (const Case& c : cases) {
+        engine.setScreenSize(c.screenWidth, 1280);
+        EXPECT_EQ(ReferenceScreenLabel::deviceFontSize(c.reference), c.pixels)
             << c.reference << " reference px on a " << c.screenWidth << " px wide screen";
+    }
 }
 
 // The offsets move the label left of and above its node, in reference pixels of 720 × 1280; the
 // node's point counts from the bottom of the screen, the rectangle from the top.
-TEST(ReferenceScreenLabelSizes, PlacementOffsetsAreReferencePixels) {
+TEST_F(ReferenceScreenLabelTest, PlacementOffsetsAreReferencePixels) {
     struct Case {
         platform::Vec2 node;
         float x, y;
@@ -47,16 +52,16 @@ TEST(ReferenceScreenLabelSizes, PlacementOffsetsAreReferencePixels) {
         {{540, 1344}, 100, 40, 1080, 1920, {390, 516, 0, 0}},
         {{100, 100}, -72, -128, 720, 1280, {172, 1308, 0, 0}},
     };
+    platform::Engine& engine = start();
     for (const Case& c : cases) {
-        const platform::GuiRect r = ReferenceScreenLabel::placement(c.node, c.x, c.y, c.width, c.height);
+        engine.setScreenSize(c.width, c.height);
+        const platform::GuiRect r = ReferenceScreenLabel::placement(c.node, c.x, c.y);
         EXPECT_NEAR(r.x, c.expected.x, 1e-3) << c.width << "x" << c.height;
         EXPECT_NEAR(r.y, c.expected.y, 1e-3) << c.width << "x" << c.height;
         EXPECT_EQ(r.w, 0);
         EXPECT_EQ(r.h, 0);
     }
 }
-
-using ReferenceScreenLabelTest = DialogScene;
 
 // What the label hands to the immediate-mode pass is what its fields say it drew.
 TEST_F(ReferenceScreenLabelTest, DrawsItsOwnWordsAtTheScaledSizeAndPlace) {

@@ -215,6 +215,30 @@ TEST_F(SchedulerTest, CallsAndRoutinesDieWithTheirBehaviourOrTheirScene) {
     }
 }
 
+// A timed destruction outlives the scene of its node; the fast clock must not stop for it, or a
+// match would play out by a frame differently after the one before it.
+TEST_F(SchedulerTest, TimedDestructionOfANodeGoneWithItsSceneHoldsNoEvent) {
+    loadTimer(-1);
+    steps(1, 0.125f);
+    engine_->destroy(node("Timer"), 5.0f);
+    engine_->loadScene(1);
+    EXPECT_GT(engine_->timeToNextEvent(), 1e6);
+}
+
+// The simulator starts every match on a clock at 0; what waits keeps the time it has left.
+TEST_F(SchedulerTest, RestartedClocksKeepTheTimeLeftOfWhatWaits) {
+    loadTimer(-1, -1, 0.5f);
+    steps(3, 0.125f);
+    timer().invoke("Tick", 0.5f);
+    timer().invokeRealtime("Tick", 0.75f);
+    engine_->restartClocks();
+    EXPECT_EQ(Time::time(), 0.0);
+    EXPECT_EQ(Time::unscaledTime(), 0.0);
+    EXPECT_NEAR(engine_->timeToNextEvent(), 0.25, 1e-6);  // the routine waits from frame 1 on
+    steps(6, 0.125f);
+    EXPECT_THAT(timerLines(), ElementsAre("waited@5", "stepped@6", "routine gone", "Tick@7", "Tick@9"));
+}
+
 // The node goes at the end of the frame the call is due in: from the game's side it is gone.
 TEST_F(SchedulerTest, CallToATargetDestroyedEarlierInItsFrameIsSkipped) {
     loadTimer(0.25f, -1, 0.25f);

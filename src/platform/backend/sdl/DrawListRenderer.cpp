@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -18,6 +21,8 @@ constexpr std::size_t kSpriteBytes = 192u << 20, kSpriteEntries = 768;
 constexpr std::size_t kTextBytes = 48u << 20, kTextEntries = 512;
 // Larger pictures than this are rasterised at this size and scaled up by the renderer.
 constexpr int kMaxRasterSide = 4096;
+// A cached raster of an SVG at most this share larger or smaller on each side serves a new size.
+constexpr double kNearRasterShare = 0.02;
 constexpr int kMaxFontPx = 512;
 // A picture copied larger than this many target sides goes through drawMagnifiedPart: the copy
 // scales its whole destination first, and at a huge zoom one texel is already that large.
@@ -146,6 +151,21 @@ SDL_Surface* rasteriseSvg(const std::string& file, int width, int height) {
     return surface;
 }
 
+/// A PNG is loaded once at its own size; an SVG is drawn afresh for every size it is shown at.
+DrawListRenderer::SpriteKey spriteKey(const Sprite& sprite, int width, int height) {
+    return {&sprite, sprite.isSvg ? width : 0, sprite.isSvg ? height : 0};
+}
+
+/// The picture's pixels at that size; safe on any thread (SDL keeps its error text per thread, so
+/// the reason of a failure is taken here).
+LoadedPicture loadPicture(const Sprite& sprite, int width, int height) {
+    const std::string file = sprite.file.string();
+    LoadedPicture picture;
+    picture.surface.reset(sprite.isSvg ? rasteriseSvg(file, width, height) : IMG_Load(file.c_str()));
+    if (!picture.surface) picture.error = SDL_GetError();
+    return picture;
+}
+
 /// A rounded rectangle as a fan around its centre (vertex 0), then for each point of its outline a
 /// solid vertex half the feather inside the edge and a clear one half the feather outside it. Each
 /// corner is an arc around a centre inset by the radius.
@@ -187,6 +207,39 @@ std::vector<int> fanWithRim(int outlinePoints) {
     return indices;
 }
 
+bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+/// Whether two items put the same pixels on the target.
+bool looksTheSame(const DrawItem& a, const DrawItem& b) {
+    return a.kind == b.kind && a.sprite == b.sprite && a.cx == b.cx && a.cy == b.cy && a.w == b.w && a.h == b.h &&
+           a.rotation == b.rotation && sameColour(a.tint, b.tint) && a.radius == b.radius && a.text == b.text &&
+           a.fontPx == b.fontPx && a.bold == b.bold && a.align == b.align;
+}
+
+/// How many items from the bottom up two frames have in common.
+std::size_t commonBottom(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < n && looksTheSame(a[i], b[i])) ++i;
+    return i;
+}
+
+/// A frame's screen, colours and viewport, without its items.
+DrawList frameSettingsOf(const DrawList& list) {
+    DrawList settings;
+    settings.screenWidth = list.screenWidth, settings.screenHeight = list.screenHeight;
+    settings.background = list.background, settings.letterbox = list.letterbox;
+    settings.viewportX = list.viewportX, settings.viewportY = list.viewportY;
+    settings.viewportW = list.viewportW, settings.viewportH = list.viewportH;
+    return settings;
+}
+
+bool sameSettings(const DrawList& a, const DrawList& b) {
+    return a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight && sameColour(a.background, b.background) &&
+           sameColour(a.letterbox, b.letterbox) && a.viewportX == b.viewportX && a.viewportY == b.viewportY &&
+           a.viewportW == b.viewportW && a.viewportH == b.viewportH;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const Assets& assets)
@@ -198,17 +251,74 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const Assets& assets)
 DrawListRenderer::~DrawListRenderer() = default;
 
 void DrawListRenderer::render(const DrawList& list) {
+    const SDL_Rect view = viewportRect(list);
+    loadNewPictures(list, view);
+    const std::size_t first = drawBottom(list, view);
+    if (view.w > 0 && view.h > 0) drawItems(list, first, list.items.size(), view);
+    lastItems_ = list.items;
+    lastFrame_ = frameSettingsOf(list);
+}
+
+std::size_t DrawListRenderer::drawBottom(const DrawList& list, const SDL_Rect& view) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool sameFrame = sameSettings(list, lastFrame_) && backdrop_.width == width && backdrop_.height == height;
+    const std::size_t kept = sameFrame ? commonBottom(list.items, backdrop_.frame.items) : 0;
+    const bool backdropHolds = backdrop_.picture && kept == backdrop_.frame.items.size() && kept > 0;
+    // Still items beyond the backdrop (or a backdrop no longer right): draw it again with them.
+    const std::size_t still =
+        sameSettings(list, lastFrame_) && view.w > 0 && view.h > 0 ? commonBottom(list.items, lastItems_) : 0;
+    if (still > (backdropHolds ? kept : 0) && makeBackdrop(list, still, view)) {
+        SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
+        return still;
+    }
+    if (backdropHolds) {
+        SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
+        return kept;
+    }
+    drawBackground(list, view);
+    return 0;
+}
+
+bool DrawListRenderer::makeBackdrop(const DrawList& list, std::size_t count, const SDL_Rect& view) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (!SDL_RenderTargetSupported(renderer_) || width <= 0 || height <= 0) return false;
+    if (!backdrop_.picture || backdrop_.width != width || backdrop_.height != height) {
+        backdrop_ = Backdrop{};
+        backdrop_.picture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!backdrop_.picture) return false;
+        backdrop_.width = width, backdrop_.height = height;
+        SDL_SetTextureBlendMode(backdrop_.picture.get(), SDL_BLENDMODE_NONE);  // it covers the whole target
+    }
+    SDL_Texture* const screen = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, backdrop_.picture.get()) != 0) {
+        backdrop_ = Backdrop{};
+        return false;
+    }
+    drawBackground(list, view);
+    drawItems(list, 0, count, view);
+    SDL_SetRenderTarget(renderer_, screen);
+    backdrop_.frame = frameSettingsOf(list);
+    backdrop_.frame.items.assign(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
+void DrawListRenderer::drawBackground(const DrawList& list, const SDL_Rect& view) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     setDrawColour(renderer_, list.letterbox);
     SDL_RenderClear(renderer_);
-    const SDL_Rect view = viewportRect(list);
     if (view.w <= 0 || view.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     setDrawColour(renderer_, list.background);
     SDL_RenderFillRect(renderer_, &view);
+}
 
+void DrawListRenderer::drawItems(const DrawList& list, std::size_t first, std::size_t end, const SDL_Rect& view) {
     SDL_RenderSetClipRect(renderer_, &view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : list.items) {
+    for (std::size_t i = first; i < end; ++i) {
+        const DrawItem& item = list.items[i];
         if (item.tint.a <= 0) continue;
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
@@ -240,6 +350,14 @@ void DrawListRenderer::drawSprite(const DrawItem& item, const SDL_Rect& view) {
         return;
     }
     tint(texture, item.tint);
+    if (item.rotation == 0 && std::abs(tw - item.w) <= 1 && std::abs(th - item.h) <= 1) {
+        // A picture at its own size, on whole pixels: a plain copy, far cheaper than a scaled one.
+        const SDL_Rect source = part->whole ? SDL_Rect{0, 0, tw, th} : part->source;
+        const SDL_Rect dst{static_cast<int>(std::lround(part->dst.x)), static_cast<int>(std::lround(part->dst.y)),
+                           source.w, source.h};
+        SDL_RenderCopy(renderer_, texture, &source, &dst);
+        return;
+    }
     SDL_RenderCopyExF(renderer_, texture, part->whole ? nullptr : &part->source, &part->dst, item.rotation,
                       &part->pivot, SDL_FLIP_NONE);
 }
@@ -293,18 +411,64 @@ void DrawListRenderer::drawText(const DrawItem& item) {
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, &pivot, SDL_FLIP_NONE);
 }
 
+SDL_Texture* DrawListRenderer::cachedPicture(const Sprite& sprite, int width, int height) {
+    if (SDL_Texture* exact = sprites_.find(spriteKey(sprite, width, height))) return exact;
+    if (!sprite.isSvg) return nullptr;
+    // The same picture a little larger or smaller (the table of one screen beside another's, a
+    // pulsing glow) is scaled rather than rasterised again: a large SVG takes tens of milliseconds.
+    auto near = [](int have, int want) { return std::abs(have - want) <= kNearRasterShare * want; };
+    return sprites_.findBetween({&sprite, 0, 0}, {&sprite, INT_MAX, INT_MAX}, [&](const SpriteKey& k) {
+        return near(std::get<1>(k), width) && near(std::get<2>(k), height);
+    });
+}
+
 SDL_Texture* DrawListRenderer::spriteTexture(const Sprite& sprite, int width, int height) {
-    // A PNG is loaded once at its own size; an SVG is drawn afresh for every size it is shown at.
-    const SpriteKey key{&sprite, sprite.isSvg ? width : 0, sprite.isSvg ? height : 0};
-    if (SDL_Texture* cached = sprites_.find(key)) return cached;
-    const std::string file = sprite.file.string();
-    if (broken_.count(file)) return nullptr;
-    SurfacePtr surface(sprite.isSvg ? rasteriseSvg(file, width, height) : IMG_Load(file.c_str()));
+    const SpriteKey key = spriteKey(sprite, width, height);
+    if (SDL_Texture* cached = cachedPicture(sprite, width, height)) return cached;
+    if (broken_.count(sprite.file.string())) return nullptr;
+    return keepPicture(key, sprite, loadPicture(sprite, width, height));
+}
+
+void DrawListRenderer::loadNewPictures(const DrawList& list, const SDL_Rect& view) {
+    struct Job {
+        SpriteKey key;
+        const Sprite* sprite;
+        int width, height;
+        LoadedPicture picture;
+    };
+    std::vector<Job> jobs;
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite || item.tint.a <= 0 || !item.sprite || !finiteItem(item) ||
+            !(item.w >= 0.5f && item.h >= 0.5f))
+            continue;
+        const int width = rasterSide(item.w, view), height = rasterSide(item.h, view);
+        const SpriteKey key = spriteKey(*item.sprite, width, height);
+        if (cachedPicture(*item.sprite, width, height) || broken_.count(item.sprite->file.string())) continue;
+        if (std::none_of(jobs.begin(), jobs.end(), [&key](const Job& j) { return j.key == key; }))
+            jobs.push_back(Job{key, item.sprite, width, height, {}});
+    }
+    if (jobs.size() < 2) return;  // one picture is drawn where it is needed
+    // Threads only read and rasterise; the textures are made here, on the renderer's thread.
+    std::atomic<std::size_t> next{0};
+    auto work = [&jobs, &next] {
+        for (std::size_t i; (i = next++) < jobs.size();)
+            jobs[i].picture = loadPicture(*jobs[i].sprite, jobs[i].width, jobs[i].height);
+    };
+    const std::size_t helpers = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (Job& job : jobs) keepPicture(job.key, *job.sprite, std::move(job.picture));
+}
+
+SDL_Texture* DrawListRenderer::keepPicture(const SpriteKey& key, const Sprite& sprite, LoadedPicture picture) {
     std::size_t bytes = 0;
-    SDL_Texture* texture = surface ? upload(std::move(surface), bytes) : nullptr;
+    SDL_Texture* texture = picture.surface ? upload(std::move(picture.surface), bytes) : nullptr;
     if (!texture) {
-        broken_.insert(file);
-        Log::line("Render: cannot draw sprite '" + sprite.name + "' from " + file + ": " + SDL_GetError());
+        broken_.insert(sprite.file.string());
+        Log::line("Render: cannot draw sprite '" + sprite.name + "' from " + sprite.file.string() + ": " +
+                  (picture.error.empty() ? SDL_GetError() : picture.error));
         return nullptr;
     }
     return sprites_.insert(key, TexturePtr(texture), bytes);

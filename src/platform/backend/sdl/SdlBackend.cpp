@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/backend/sdl/DrawListRenderer.h"
 #include "platform/backend/sdl/EventTranslator.h"
@@ -141,6 +142,7 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
     FramePacer pacer;
     ScreenSleep screenSleep;
     DrawList frame;
+    bool shown = false;
     while (true) {
         followWindowSize(window, renderer, input, engine);
         pumpEvents(input);
@@ -153,6 +155,8 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
         buildDrawList(engine, frame);
         drawer.render(frame);
         SDL_RenderPresent(renderer);
+        // The launch benchmark times the way from process start to this line.
+        if (!std::exchange(shown, true)) Log::line("Window: first frame shown");
         pacer.waitForNextFrame(engine.targetFrameRate);
     }
 }

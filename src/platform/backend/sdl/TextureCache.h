@@ -26,6 +26,18 @@ public:
         return it->second->texture.get();
     }
 
+    /// The first texture in key order from `low` to `high` whose key `accept` takes, now the most
+    /// recently used, or null.
+    template <class Accept>
+    SDL_Texture* findBetween(const Key& low, const Key& high, Accept accept) {
+        for (auto it = index_.lower_bound(low); it != index_.end() && !(high < it->first); ++it) {
+            if (!accept(it->first)) continue;
+            entries_.splice(entries_.begin(), entries_, it->second);
+            return it->second->texture.get();
+        }
+        return nullptr;
+    }
+
     /// Stores a texture of `bytes` bytes; the newest entry stays even when it alone is over budget.
     SDL_Texture* insert(const Key& key, TexturePtr texture, std::size_t bytes) {
         if (auto it = index_.find(key); it != index_.end()) erase(it->second);

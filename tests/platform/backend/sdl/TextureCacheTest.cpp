@@ -44,6 +44,19 @@ TEST_F(TextureCacheTest, DropsTheLeastRecentlyUsedOnceOverItsEntryBudget) {
     for (const char* key : {"a", "c", "d"}) EXPECT_NE(c.find(key), nullptr) << key;
 }
 
+TEST_F(TextureCacheTest, FindsTheFirstAcceptedKeyBetweenTwoAndMarksItRecent) {
+    auto& c = cache(1000, 3);
+    for (const char* key : {"a1", "b1", "b2"}) c.insert(key, texture(), 16);
+    auto endsIn2 = [](const std::string& k) { return k.back() == '2'; };
+    EXPECT_EQ(c.findBetween("b", "b~", endsIn2), c.find("b2"));
+    EXPECT_EQ(c.findBetween("a", "a~", endsIn2), nullptr);
+    EXPECT_EQ(c.findBetween("c", "c~", endsIn2), nullptr);
+    ASSERT_NE(c.findBetween("a", "a~", [](const std::string&) { return true; }), nullptr);  // "a1" now recent
+    c.insert("d", texture(), 16);
+    EXPECT_EQ(c.find("b1"), nullptr);
+    EXPECT_NE(c.find("a1"), nullptr);
+}
+
 TEST_F(TextureCacheTest, KeepsWithinItsByteBudgetButAlwaysKeepsTheNewest) {
     auto& c = cache(100, 50);
     for (int i = 0; i < 40; ++i) c.insert("size " + std::to_string(i), texture(), 30);  // a resize storm

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Launch to first picture: from process start to the first presented frame of the screen the game
+# starts in, with a window (under a virtual X display when there is none; Xvfb is installed for it
+# as a benchmark-only package) and headless (the whole `--screenshot` process, PNG written).
+#   bench/launch_time.sh [RUNS]   (default 7; build/release/dicetable must be built)
+set -euo pipefail
+game=${DT_GAME:-build/release/dicetable}
+runs=${1:-7}
+[[ -x $game ]] || { echo "launch_time: $game is not built (cmake --build --preset release)" >&2; exit 1; }
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+milliseconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) * 1000 }'; }
+summary() { tr ' ' '\n' | sort -n | awk '{ v[NR] = $1 } END { printf "min %.1f ms, median %.1f ms, max %.1f ms", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
+
+# A window needs a display: a virtual one when the session has none.
+start_virtual_display() {
+    command -v Xvfb >/dev/null || DT_EXTRA_PACKAGES=xvfb bash scripts/deps.sh
+    local display=:$((90 + RANDOM % 500))
+    Xvfb "$display" -screen 0 1280x2000x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -e /tmp/.X11-unix/X${display#:} ]] && break
+        sleep 0.05
+    done
+    export DISPLAY=$display
+    echo "window: on the virtual display $DISPLAY"
+}
+
+first_window_frame() {
+    local start end line
+    start=$EPOCHREALTIME
+    coproc GAME { exec "$game" --prefs "$work/prefs" 2>&1; }
+    local pid=$GAME_PID
+    while IFS= read -r -u "${GAME[0]}" line; do
+        [[ $line == *"Window: first frame shown"* ]] && break
+    done
+    end=$EPOCHREALTIME
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    milliseconds "$start" "$end"
+}
+
+headless_screenshot() {
+    local start end
+    start=$EPOCHREALTIME
+    "$game" --screenshot "$work/first.png" --frames 1 >/dev/null
+    end=$EPOCHREALTIME
+    milliseconds "$start" "$end"
+}
+
+echo "load: $(uptime | sed 's/.*load average: //'); $runs runs each"
+[[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] && start_virtual_display
+first_window_frame >/dev/null  # the first run warms the file cache
+window=() headless=()
+for _ in $(seq "$runs"); do
+    window+=("$(first_window_frame)")
+    headless+=("$(headless_screenshot)")
+done
+echo "window, process start to first frame shown: $(echo "${window[*]}" | summary)"
+echo "headless, whole --screenshot process:        $(echo "${headless[*]}" | summary)"

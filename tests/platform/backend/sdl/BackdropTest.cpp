@@ -1,0 +1,98 @@
+// The still layers a renderer keeps drawn between frames: every frame looks exactly as if it were
+// drawn afresh, whichever of its items changed since the frame before.
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/sdl/DrawListRenderer.h"
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlTestSupport.h"
+#include "platform/core/Assets.h"
+#include "platform/render/DrawList.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr int kWidth = 90, kHeight = 160;
+
+/// A software renderer drawing into its own picture.
+struct Target {
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+
+    std::vector<Uint32> pixels() {
+        SDL_RenderFlush(renderer.get());
+        std::vector<Uint32> out(static_cast<std::size_t>(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(&out[static_cast<std::size_t>(y) * kWidth], static_cast<const char*>(surface->pixels) + y * surface->pitch,
+                        kWidth * 4);
+        return out;
+    }
+};
+
+DrawItem rect(float cx, float cy, float w, float h, Color tint, float radius = 0) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Rect;
+    item.cx = cx, item.cy = cy, item.w = w, item.h = h, item.tint = tint, item.radius = radius;
+    return item;
+}
+
+/// A table, a translucent board with a picture and a label on it, and a pawn on top.
+DrawList aFrame(Assets& assets) {
+    DrawList list;
+    list.screenWidth = kWidth, list.screenHeight = kHeight;
+    list.background = {0.1f, 0.2f, 0.3f, 1};
+    list.viewportX = 0, list.viewportY = 5, list.viewportW = kWidth, list.viewportH = kHeight - 10;
+    list.items.push_back(rect(45, 80, 100, 170, {0.2f, 0.5f, 0.2f, 1}));
+    list.items.push_back(rect(45, 70, 70, 70, {1, 1, 1, 0.4f}, 12));
+    DrawItem picture;
+    picture.sprite = assets.sprite("fixture/checker");
+    picture.cx = 40, picture.cy = 60, picture.w = 33.3f, picture.h = 21, picture.tint = {1, 1, 1, 0.8f};
+    list.items.push_back(picture);
+    DrawItem label;
+    label.kind = DrawItem::Kind::Text;
+    label.text = "Red";
+    label.fontPx = 14, label.cx = 45, label.cy = 110, label.w = 80, label.h = 20, label.tint = {1, 1, 0, 1};
+    list.items.push_back(label);
+    list.items.push_back(rect(30, 40, 12, 16, {0.9f, 0.1f, 0.1f, 1}, 4));
+    return list;
+}
+
+TEST(BackdropTest, EveryFrameLooksAsIfDrawnAfresh) {
+    TtfGuard ttf;
+    Assets assets({test::renderFixtures(), DT_BUILD_ASSETS});
+    const std::vector<std::pair<const char*, std::function<void(DrawList&)>>> changes = {
+        {"nothing", [](DrawList&) {}},
+        {"nothing again", [](DrawList&) {}},
+        {"the top item moves", [](DrawList& l) { l.items.back().cx += 3; }},
+        {"the top item moves on", [](DrawList& l) { l.items.back().cx += 6; }},
+        {"the label changes", [](DrawList& l) { l.items[3].text = "Blue"; }},
+        {"an item at the bottom changes colour", [](DrawList& l) { l.items[0].tint.g = 0.6f; }},
+        {"an item goes", [](DrawList& l) { l.items.erase(l.items.begin() + 1); }},
+        {"an item comes at the bottom", [](DrawList& l) { l.items.insert(l.items.begin(), rect(10, 10, 20, 20, {1, 0, 1, 1})); }},
+        {"the background changes", [](DrawList& l) { l.background.b = 0.6f; }},
+        {"the viewport changes", [](DrawList& l) { l.viewportY = 0, l.viewportH = kHeight; }},
+        {"nothing at last", [](DrawList&) {}},
+    };
+    Target kept;
+    DrawListRenderer keeping(kept.renderer.get(), assets);
+    DrawList list = aFrame(assets);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(list);
+        keeping.render(list);
+        Target fresh;
+        DrawListRenderer(fresh.renderer.get(), assets).render(list);
+        const std::vector<Uint32> got = kept.pixels(), expected = fresh.pixels();
+        long differing = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != expected[i];
+        EXPECT_EQ(differing, 0) << "pixels unlike the frame drawn afresh";
+    }
+}
+
+}  // namespace
+}  // namespace platform::sdl
