@@ -8,6 +8,7 @@
 
 #include "AudioNodes.h"
 #include "DiceViewNodes.h"
+#include "KeyboardNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -595,6 +596,7 @@ json gameScene() {
     roots.push_back(viewControllerRoot());
     roots.push_back(turnManagerRoot());
     roots.push_back(fadePanelRoot());
+    roots.push_back(keyboardRoot(true));  // the match and its dialogs by keyboard (KeyboardNodes.h)
     return {{"nodes", roots}};
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "AudioNodes.h"
+#include "KeyboardNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -221,6 +222,7 @@ json menuScene() {
                               dialogsRoot(), gameManagerRoot(), fadePanelRoot()});
     addMusicSwitchesAndReminder(roots);
     addContinueButton(roots);
+    roots.push_back(keyboardRoot(false));  // the menu's buttons by keyboard (KeyboardNodes.h)
     return {{"nodes", roots}};
 }
 

@@ -10,6 +10,7 @@
 
 #include "AdsNodes.h"
 #include "AudioNodes.h"
+#include "KeyboardNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -416,6 +417,7 @@ json setupScene() {
     json roots = json::array({cameraRoot(), musicPlayerRoot(), node("Table", {sprite("ui/table", -100)}),
                               screenRoot(), dropdownBackdrop(), dropdownDialog(), selectionRoot(),
                               gameManagerRoot(), fadePanelRoot()});
+    roots.push_back(keyboardRoot(false));  // the set-up's buttons by keyboard (KeyboardNodes.h)
     json scene = {{"nodes", roots}};
     addRewardedLocks(scene);
     return scene;

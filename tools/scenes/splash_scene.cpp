@@ -6,6 +6,7 @@
 
 #include "AdsNodes.h"
 #include "AudioNodes.h"
+#include "KeyboardNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -115,6 +116,7 @@ json splashScene() {
     json roots = json::array({cameraRoot(), tableRoot(), adManagerRoot(), handlerRoot(), canvasRoot(),
                               gameManagerRoot(), fadePanelRoot()});
     roots.push_back(notificationsRoot());  // the return reminder, kept from here on (AudioNodes.h)
+    roots.push_back(keyboardRoot(false));  // the consent buttons by keyboard (KeyboardNodes.h)
     json scene = {{"nodes", roots}};
     addAdManager(scene);
     return scene;

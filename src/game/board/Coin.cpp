@@ -93,6 +93,7 @@ void Coin::describe(platform::Describer<Coin>& d) {
     d.method("DiceInput1", &Coin::DiceInput1);
     d.method("DiceInput2", &Coin::DiceInput2);
     d.method("Coin_Clicked", &Coin::Coin_Clicked);
+    d.method("PawnChosen", &Coin::PawnChosen);
     d.method("CheckGameWinner_GreenPawn", &Coin::CheckGameWinner_GreenPawn);
     d.method("CheckGameWinner_YellowPawn", &Coin::CheckGameWinner_YellowPawn);
     d.method("CheckGameWinner_RedPawn", &Coin::CheckGameWinner_RedPawn);
@@ -359,7 +360,11 @@ void Coin::SelfBlink() {
 }
 
 void Coin::Coin_Clicked() {
-    if (!Utility::isClicked_2D(tapArea_) || AppController::_isDialogue) return;
+    if (Utility::isClicked_2D(tapArea_)) PawnChosen();
+}
+
+void Coin::PawnChosen() {
+    if (AppController::_isDialogue) return;
     Node* choice = popup();
     if (choice && choice->activeSelf()) return choice->setActive(false);
     if (CurrentTilePosition >= 1) {

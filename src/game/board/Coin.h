@@ -95,6 +95,9 @@ public:
     void DiceInput2();
     /// Tap handling, polled every frame.
     void Coin_Clicked();
+    /// The player picked this pawn (a tap on it, or the keyboard): opens its die popup, closes an
+    /// open one, or brings it out of the yard; nothing while a dialog is open.
+    void PawnChosen();
 
     void CheckGameWinner_GreenPawn();
     void CheckGameWinner_YellowPawn();

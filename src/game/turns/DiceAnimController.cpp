@@ -63,6 +63,7 @@ void DiceAnimController::describe(platform::Describer<DiceAnimController>& d) {
     d.method("RollDiceGreen", &DiceAnimController::RollDiceGreen);
     d.method("LayerDown", &DiceAnimController::LayerDown);
     d.method("CallManager", &DiceAnimController::CallManager);
+    d.method("PlayerRoll", &DiceAnimController::PlayerRoll);
 }
 
 void DiceAnimController::awake() {
@@ -117,7 +118,10 @@ void DiceAnimController::refreshFaces() {
 }
 
 void DiceAnimController::startRollOnTap() {
-    if (!Utility::isClicked_2D(node()->get<platform::Collider2D>())) return;
+    if (Utility::isClicked_2D(node()->get<platform::Collider2D>())) PlayerRoll();
+}
+
+void DiceAnimController::PlayerRoll() {
     if (!AppController::isDiceReadyToRoll || AppController::_isDialogue) return;
     setScaleOf(DiceGlowAnimator, kHidden);
     setScaleOf(rotatorAnimator, kHidden);

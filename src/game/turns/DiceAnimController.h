@@ -33,6 +33,9 @@ public:
 
     /// The dice wait for a roll.
     void DiceInputClickEvent();
+    /// The player rolls (a tap on the dice, or the keyboard): starts the roll when the dice wait
+    /// for one and no dialog is open.
+    void PlayerRoll();
     /// Shows the rolling sprites in place of the faces (before a roll the tap did not start).
     void HandleChilds();
     /// Called by each colour's roll animation at its end.

@@ -5,6 +5,7 @@
 
 #include "platform/components/Camera.h"
 #include "platform/components/Canvas.h"
+#include "platform/components/KeyboardTargets.h"
 #include "platform/components/UiButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -32,9 +33,9 @@ bool buttonContains(const UiButton& b, Vec2 screen, const Engine& e, const Camer
     return std::fabs(local.x) <= size.x / 2 && std::fabs(local.y) <= size.y / 2;
 }
 
-/// The button drawn on top under both points: canvases over the world, a higher canvas order over
-/// a lower one, and within one layer the later in scene order.
-void pressTopButton(Engine& engine, Vec2 endedAt, Vec2 beganAt) {
+}  // namespace
+
+UiButton* topButtonAt(const Engine& engine, Vec2 endedAt, Vec2 beganAt) {
     UiButton* top = nullptr;
     int topLayer = -1;
     const Camera* cam = mainCamera(engine);
@@ -51,7 +52,13 @@ void pressTopButton(Engine& engine, Vec2 endedAt, Vec2 beganAt) {
                 topLayer = layer;
             }
         });
-    if (top) top->press();
+    return top;
+}
+
+namespace {
+
+void pressTopButton(Engine& engine, Vec2 endedAt, Vec2 beganAt) {
+    if (UiButton* top = topButtonAt(engine, endedAt, beganAt)) top->press();
 }
 
 /// onTapReleased on the node whose collider the point query returns at both points.

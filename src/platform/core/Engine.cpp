@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/core/AudioOut.h"
 #include "platform/core/Component.h"
@@ -356,6 +357,7 @@ void Engine::deliverInput() {
     input_ = std::move(nextInput_);
     detail::runningInput = &input_;  // the engine that runs a frame is the one behaviours read
     nextInput_ = {};
+    addTapsOnBehalf();
     for (bool paused : std::exchange(pauseReports_, {})) {
         refreshLists();
         for (Component* c : std::vector<Component*>(pausables_))
@@ -371,6 +373,13 @@ void Engine::deliverInput() {
         if (t.phase == TouchPhase::Canceled) continue;
         if (tapRouter_) tapRouter_->tapEnded(*this, t.position, beganAt);
     }
+}
+
+void Engine::addTapsOnBehalf() {
+    for (Vec2 at : std::exchange(tapsOnBehalfEnding_, {}))
+        input_.touches.push_back({kFingerOnBehalf, TouchPhase::Ended, at});
+    for (Vec2 at : tapsOnBehalf_) input_.touches.push_back({kFingerOnBehalf, TouchPhase::Began, at});
+    tapsOnBehalfEnding_ = std::exchange(tapsOnBehalf_, {});
 }
 
 bool Engine::pressButton(Node* node) {

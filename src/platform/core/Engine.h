@@ -157,6 +157,11 @@ public:
     void runGui();
     /// Presses a UI button the way a click does; false when it is not interactable.
     bool pressButton(Node* node);
+    /// A tap the game makes for the player (a key standing in for a finger): one touch begins at
+    /// the screen point in the next frame and ends in the frame after, as a quick finger would.
+    void tapOnBehalf(Vec2 screen) { tapsOnBehalf_.push_back(screen); }
+    /// The finger id of those taps: far above the ids of real fingers (the lowest ones free).
+    static constexpr int kFingerOnBehalf = 1000;
     /// Where finished touches go (installed once by the layer that owns buttons and cameras).
     static void installTapRouter(TapRouter* router) { tapRouter_ = router; }
 
@@ -171,6 +176,7 @@ private:
     /// On, on an active node, and not about to be destroyed: the frame's hot loops ask this often.
     static bool isLive(const Component* c);
     void deliverInput();
+    void addTapsOnBehalf();
     void runStarts();
     void runUpdates();
     void advanceAnimators();
@@ -202,6 +208,7 @@ private:
     std::unique_ptr<Scene> kept_;
 
     InputFrame input_, nextInput_;
+    std::vector<Vec2> tapsOnBehalf_, tapsOnBehalfEnding_;
     std::map<int, Vec2> touchStarts_;
     std::vector<bool> pauseReports_;
     float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;

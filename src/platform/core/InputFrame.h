@@ -15,11 +15,23 @@ struct Touch {
     Vec2 position;
 };
 
+/// The keys the game plays by besides the back key (Escape is the back key, below).
+enum class Key { Space, Enter, Tab, Left, Right, Up, Down, One, Two };
+
+/// A key that went down this frame; `shift` when Shift was held with it (Shift+Tab goes back).
+struct KeyPress {
+    Key key = Key::Space;
+    bool shift = false;
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
 /// The engine side of Input: raw events collected between frames.
 struct InputFrame {
     std::vector<Touch> touches;
     bool backDown = false;
     bool backUp = false;
+    std::vector<KeyPress> keysDown{};
+    std::vector<Key> keysUp{};
 };
 
 namespace detail {

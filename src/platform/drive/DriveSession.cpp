@@ -167,6 +167,19 @@ Vec2 screenPoint(const std::string& x, const std::string& y, const std::string& 
             static_cast<float>(parseDecimal(y, what + ": Y", -kFarOffScreen, kFarOffScreen))};
 }
 
+/// "space", "shift+tab" and the other key names of `key` (escape, the back key, aside).
+KeyPress keyNamed(const std::string& name) {
+    static const std::pair<const char*, KeyPress> keys[] = {
+        {"space", {Key::Space}}, {"enter", {Key::Enter}},         {"tab", {Key::Tab}},
+        {"shift+tab", {Key::Tab, true}}, {"left", {Key::Left}},   {"right", {Key::Right}},
+        {"up", {Key::Up}},       {"down", {Key::Down}},           {"1", {Key::One}},
+        {"2", {Key::Two}}};
+    for (const auto& [n, press] : keys)
+        if (name == n) return press;
+    throw DataError("key: unknown key " + quoteWord(name) +
+                    " (space, enter, tab, shift+tab, left, right, up, down, 1, 2, escape)");
+}
+
 /// "began:100,200" and the like.
 Touch touchNamed(const std::string& word, int finger) {
     static const std::pair<const char*, TouchPhase> phases[] = {{"began", TouchPhase::Began},
@@ -247,6 +260,7 @@ const std::vector<DriveSession::Command>& DriveSession::commands() {
         {"touch", "PHASE:X,Y...", 1, kMostWords, &DriveSession::touch},
         {"press", "NODE", 1, 1, &DriveSession::press},
         {"back", "", 0, 0, &DriveSession::back},
+        {"key", "NAME", 1, 1, &DriveSession::key},
         {"get", "EXPR", 1, 1, &DriveSession::get},
         {"set", "EXPR VALUE", 2, 2, &DriveSession::set, true},
         {"call", "NODE Class.Method [ARG]", 2, 3, &DriveSession::call},
@@ -427,11 +441,25 @@ json DriveSession::press(const Args& a) {
 json DriveSession::back(const Args&) {
     InputFrame down;
     down.backDown = true;
-    engine_.setInput(down);
-    stepFrame(kFrameTime);
     InputFrame up;
     up.backUp = true;
-    engine_.setInput(up);
+    return downThenUp(std::move(down), std::move(up));
+}
+
+json DriveSession::key(const Args& a) {
+    if (a[0] == "escape") return back(a);
+    const KeyPress press = keyNamed(a[0]);
+    InputFrame down;
+    down.keysDown.push_back(press);
+    InputFrame up;
+    up.keysUp.push_back(press.key);
+    return downThenUp(std::move(down), std::move(up));
+}
+
+json DriveSession::downThenUp(InputFrame down, InputFrame up) {
+    engine_.setInput(std::move(down));
+    stepFrame(kFrameTime);
+    engine_.setInput(std::move(up));
     stepFrame(kFrameTime);
     return json::object();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/InputFrame.h"
 #include "platform/core/Json.h"
 #include "platform/core/Math.h"
 #include "platform/drive/DriveValues.h"
@@ -50,6 +51,7 @@ private:
     json touch(const Args& a);
     json press(const Args& a);
     json back(const Args& a);
+    json key(const Args& a);
     json get(const Args& a);
     json set(const Args& a);
     json call(const Args& a);
@@ -76,6 +78,8 @@ private:
     void stepFrame(float delta = 1.0f / 60.0f);
     /// A touch begins at `screen` in the next frame and ends in the frame after; returns the answer.
     json tapScreen(Vec2 screen);
+    /// Input for the next frame and then for the one after; runs those 2 frames.
+    json downThenUp(InputFrame down, InputFrame up);
     json timeAnswer() const;
     json remembered(const std::vector<Node*>& nodes);
 

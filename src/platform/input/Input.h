@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/InputFrame.h"
@@ -17,6 +18,13 @@ public:
     /// The back key (Escape, Android back) went down / up in this frame.
     static bool backKeyDown() { return frame().backDown; }
     static bool backKeyUp() { return frame().backUp; }
+    /// The key went down in this frame (with Shift held, when `shift`).
+    static bool keyDown(Key key, bool shift = false) {
+        return std::ranges::find(frame().keysDown, KeyPress{key, shift}) != frame().keysDown.end();
+    }
+    static bool keyUp(Key key) { return std::ranges::find(frame().keysUp, key) != frame().keysUp.end(); }
+    /// Any of the game's keys went down in this frame.
+    static bool anyKeyDown() { return !frame().keysDown.empty(); }
 
 private:
     static const InputFrame& frame() { return *detail::runningInput; }

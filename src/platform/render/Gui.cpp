@@ -40,6 +40,18 @@ void Gui::label(GuiRect rect, const std::string& text, const GuiStyle& style) {
     items_.push_back(std::move(item));
 }
 
+void Gui::image(GuiRect rect, const Sprite* sprite, Color tint) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Sprite;
+    item.sprite = sprite;
+    item.cx = rect.x + rect.w / 2;
+    item.cy = rect.y + rect.h / 2;
+    item.w = rect.w;
+    item.h = rect.h;
+    item.tint = tint;
+    items_.push_back(std::move(item));
+}
+
 std::vector<DrawItem> Gui::takeItems() { return std::exchange(items_, {}); }
 
 

@@ -35,6 +35,8 @@ public:
     /// rectangle of width 0 anchors the text at its x (left-aligned text starts there, centred
     /// text is centred on it), and one of height 0 centres the text's lines on its y.
     static void label(GuiRect rect, const std::string& text, const GuiStyle& style);
+    /// A sprite stretched over `rect`.
+    static void image(GuiRect rect, const Sprite* sprite, Color tint = {});
     /// The labels drawn since the last call, in the order drawn (the draw pass lays them on top).
     static std::vector<DrawItem> takeItems();
 

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/EventTranslator.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace platform::sdl {
@@ -9,6 +10,25 @@ namespace {
 bool isBackKey(const SDL_KeyboardEvent& key) {
     return key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
            key.keysym.sym == SDLK_AC_BACK;
+}
+
+/// The game's key for a key of the keyboard, if it is one (the keypad's Enter, 1 and 2 too).
+std::optional<Key> gameKey(const SDL_Keysym& key) {
+    switch (key.scancode) {
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_1:
+        case SDL_SCANCODE_KP_1: return Key::One;
+        case SDL_SCANCODE_2:
+        case SDL_SCANCODE_KP_2: return Key::Two;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -50,9 +70,11 @@ void EventTranslator::handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (isBackKey(e.key) && !e.key.repeat) pending_.backDown = true;
+            keyDown(e.key);
             break;
         case SDL_KEYUP:
             if (isBackKey(e.key)) pending_.backUp = true;
+            if (const auto key = gameKey(e.key.keysym)) pending_.keysUp.push_back(*key);
             break;
         case SDL_WINDOWEVENT:
             windowEvent(e.window);
@@ -70,6 +92,16 @@ void EventTranslator::handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void EventTranslator::keyDown(const SDL_KeyboardEvent& e) {
+    const auto key = gameKey(e.keysym);
+    if (!key) return;
+    // Holding Tab or an arrow walks on through the choices; holding the others acts once.
+    const bool walks = *key == Key::Tab || *key == Key::Left || *key == Key::Right || *key == Key::Up ||
+                       *key == Key::Down;
+    if (e.repeat && !walks) return;
+    pending_.keysDown.push_back({*key, (e.keysym.mod & KMOD_SHIFT) != 0});
 }
 
 void EventTranslator::windowEvent(const SDL_WindowEvent& w) {

@@ -12,7 +12,8 @@ namespace platform::sdl {
 void setInputHints();
 
 /// Turns SDL events into the engine's input: the left mouse button is one finger, every real
-/// touch a finger of its own; Escape and the Android back key are the back key; focus, minimising
+/// touch a finger of its own; Escape and the Android back key are the back key; Space, Enter,
+/// Tab (with or without Shift), the arrows, 1 and 2 are the game's keys; focus, minimising
 /// and backgrounding pause the app. Positions are the engine's screen pixels (the drawable size,
 /// which differs from window coordinates on a high-DPI screen).
 class EventTranslator {
@@ -54,6 +55,7 @@ private:
     void cancelAll();
     static TouchPhase nextPhase(Finger& finger);
     void windowEvent(const SDL_WindowEvent& event);
+    void keyDown(const SDL_KeyboardEvent& event);
     void setPaused(bool paused);
     Vec2 fromWindow(int x, int y) const;
     Vec2 fromNormalised(float x, float y) const;

@@ -52,11 +52,12 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event key(Uint32 type, SDL_Scancode scancode, bool repeat = false) {
+SDL_Event key(Uint32 type, SDL_Scancode scancode, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.scancode = scancode;
     e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat ? 1 : 0;
     return e;
 }
@@ -223,6 +224,35 @@ TEST_F(EventTranslatorTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
         EXPECT_EQ(frame.backDown, c.down);
         EXPECT_EQ(frame.backUp, c.up);
         EXPECT_FALSE(frameOf({}).backDown || frameOf({}).backUp) << "the key event lasts one frame";
+    }
+}
+
+TEST_F(EventTranslatorTest, TheGamesKeysReachTheEngineOnceEach) {
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        std::vector<KeyPress> down;
+        std::vector<Key> up;
+    };
+    const Case cases[] = {
+        {"Space", key(SDL_KEYDOWN, SDL_SCANCODE_SPACE), {{Key::Space}}, {}},
+        {"Enter", key(SDL_KEYDOWN, SDL_SCANCODE_RETURN), {{Key::Enter}}, {}},
+        {"the keypad's Enter", key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER), {{Key::Enter}}, {}},
+        {"Shift+Tab", key(SDL_KEYDOWN, SDL_SCANCODE_TAB, false, KMOD_LSHIFT), {{Key::Tab, true}}, {}},
+        {"Tab held down walks on", key(SDL_KEYDOWN, SDL_SCANCODE_TAB, true), {{Key::Tab}}, {}},
+        {"an arrow held down walks on", key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, true), {{Key::Left}}, {}},
+        {"Enter held down acts once", key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, true), {}, {}},
+        {"the keypad's 2", key(SDL_KEYDOWN, SDL_SCANCODE_KP_2), {{Key::Two}}, {}},
+        {"1 released", key(SDL_KEYUP, SDL_SCANCODE_1), {}, {Key::One}},
+        {"Escape is the back key only", key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), {}, {}},
+        {"a key the game does not use", key(SDL_KEYDOWN, SDL_SCANCODE_F1), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InputFrame frame = frameOf({c.event});
+        EXPECT_EQ(frame.keysDown, c.down);
+        EXPECT_EQ(frame.keysUp, c.up);
+        EXPECT_TRUE(frameOf({}).keysDown.empty()) << "the key event lasts one frame";
     }
 }
 
