@@ -115,9 +115,11 @@ void checkBlockades(const SavedMatch& m) {
             const auto slot = static_cast<std::size_t>(p.blockedPathIndex);
             if (slot >= m.blockedIndexes.size() || m.blockedIndexes[slot] != p.cell)
                 refuse(field + ".blockedPathIndex", "is not a blockade slot holding the pawn's cell");
-            if (p.partner < 0 || static_cast<std::size_t>(p.partner) == i ||
-                pawns[static_cast<std::size_t>(p.partner)].cell != p.cell)
-                refuse(field + ".partner", "is not another pawn of its colour on its cell");
+            // The partner need not stand on the same cell: when a third pawn joins a blockade and
+            // one of the first two walks on, the match itself keeps such a link, and a resume must
+            // take every table the match can reach.
+            if (p.partner < 0 || static_cast<std::size_t>(p.partner) == i)
+                refuse(field + ".partner", "is not another pawn of its colour");
         }
     }
 }
