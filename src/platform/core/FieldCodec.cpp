@@ -1,6 +1,7 @@
 #include "platform/core/FieldCodec.h"
 
-#include <cfloat>
+#include "platform/core/JsonRead.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -9,10 +10,7 @@ namespace platform {
 namespace {
 
 float finiteFloat(const json& j, const std::string& expected) {
-    if (j.is_number()) {
-        const double x = j.get<double>();
-        if (std::isfinite(x) && std::fabs(x) <= FLT_MAX) return static_cast<float>(x);
-    }
+    if (jsonread::fitsFloat(j)) return static_cast<float>(j.get<double>());
     throw DataError("expected " + expected + " (finite, within +-3.40282e+38), got " + j.dump());
 }
 
@@ -21,11 +19,7 @@ float number(const json& j, const char* what) { return finiteFloat(j, std::strin
 }  // namespace
 
 void FieldCodec<int>::fromJson(int& v, const json& j, Resolver&) {
-    // Unsigned JSON integers are read as such: 2^64-1 read as a signed number would be -1.
-    const bool inRange = j.is_number_unsigned()    ? j.get<unsigned long long>() <= INT_MAX
-                         : j.is_number_integer() ? j.get<long long>() >= INT_MIN && j.get<long long>() <= INT_MAX
-                                                 : false;
-    if (!inRange)
+    if (!jsonread::fitsWhole<int>(j))
         throw DataError("expected a whole number from " + std::to_string(INT_MIN) + " to " +
                         std::to_string(INT_MAX) + ", got " + j.dump());
     v = j.get<int>();

@@ -16,26 +16,31 @@
 /// the caller adds the file and the place.
 namespace platform::jsonread {
 
-/// A JSON number as a float. JSON allows `1e99`, which no float holds: refused rather than cast,
-/// which would be undefined.
+/// Whether a JSON value is a number a float holds. JSON allows `1e99`, which no float holds: such a
+/// number is refused rather than cast, which would be undefined.
+inline bool fitsFloat(const json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+/// A JSON number as a float, refused when no float holds it.
 inline float toFloat(const json& v) {
     if (!v.is_number()) throw DataError("expected a number, got " + v.dump());
-    const double d = v.get<double>();
-    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
-        throw DataError("number out of range: " + v.dump());
-    return static_cast<float>(d);
+    if (!fitsFloat(v)) throw DataError("number out of range: " + v.dump());
+    return static_cast<float>(v.get<double>());
 }
 
 /// A JSON whole number as T, refused when T cannot hold it.
+/// Whether a JSON value is a whole number that T holds (2^64-1 is read unsigned, never as -1).
+template <class T>
+bool fitsWhole(const json& v) {
+    using Limits = std::numeric_limits<T>;
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    return v.is_number_integer() && v.get<std::int64_t>() >= static_cast<std::int64_t>(Limits::min()) &&
+           v.get<std::int64_t>() <= static_cast<std::int64_t>(Limits::max());
+}
 template <class T>
 T toWhole(const json& v) {
     if (!v.is_number_integer()) throw DataError("expected a whole number, got " + v.dump());
-    using Limits = std::numeric_limits<T>;
-    const bool fits = v.is_number_unsigned()
-                          ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
-                          : v.get<std::int64_t>() >= static_cast<std::int64_t>(Limits::min()) &&
-                                v.get<std::int64_t>() <= static_cast<std::int64_t>(Limits::max());
-    if (!fits) throw DataError("number out of range: " + v.dump());
+    if (!fitsWhole<T>(v)) throw DataError("number out of range: " + v.dump());
     return static_cast<T>(v.get<std::int64_t>());
 }
 
