@@ -32,6 +32,9 @@ constexpr Vec3 kRestingScale{1, 1, 1};
 constexpr float kFireworkSeconds = 1.2f;
 constexpr float kFireworkTemplateSeconds = 1.5f;
 
+// Cell numbers above this are found by walking the board (no board has that many cells).
+constexpr int kMaxIndexedTile = 1024;
+
 int tileIndexOf(const Node& tile) {
     const auto* id = tile.get<TilesUniqueId>();
     return id ? id->MyTileId : 0;
@@ -120,7 +123,24 @@ void Coin::update() {
 Node* Coin::tileWithIndex(int index) const {
     const Node* parent = TileParent.get();
     if (!parent) return nullptr;
-    for (const auto& tile : parent->children())
+    const std::uint64_t version = node()->engine().structureVersion();
+    if (tiles_.parent != parent || tiles_.madeAt != version) {
+        tiles_ = {parent, version, {}};
+        for (const auto& tile : parent->children()) {
+            const int id = tileIndexOf(*tile);
+            if (id < 0 || id >= kMaxIndexedTile) continue;
+            if (tiles_.byIndex.size() <= static_cast<std::size_t>(id)) tiles_.byIndex.resize(id + 1, nullptr);
+            if (!tiles_.byIndex[id]) tiles_.byIndex[id] = tile.get();
+        }
+    }
+    // A cell's number may have been rewritten since (a driven test can): such a cell is searched.
+    if (index >= 0 && static_cast<std::size_t>(index) < tiles_.byIndex.size())
+        if (Node* tile = tiles_.byIndex[index]; tile && tileIndexOf(*tile) == index) return tile;
+    return searchTileWithIndex(index);
+}
+
+Node* Coin::searchTileWithIndex(int index) const {
+    for (const auto& tile : TileParent->children())
         if (tileIndexOf(*tile) == index) return tile.get();
     return nullptr;
 }
@@ -263,9 +283,7 @@ void Coin::NewPawnSpawned() {
 void Coin::placeOnStartTile() {
     TempCurrentTile = CurrentTilePosition = StartPosition;
     // Pawns and tiles share one frame: the pawn jumps onto its start cell without a hop.
-    if (const Node* parent = TileParent.get())
-        for (const auto& tile : parent->children())
-            if (tileIndexOf(*tile) == StartPosition) node()->setLocalPosition(tile->localPosition());
+    if (const Node* tile = tileWithIndex(StartPosition)) node()->setLocalPosition(tile->localPosition());
     GetTileNumber();
 }
 

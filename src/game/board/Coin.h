@@ -119,6 +119,15 @@ private:
     const platform::NodeRef& winMarkerOf(PawnType colour) const;
     void endMatch();
     platform::Node* tileWithIndex(int index) const;
+    platform::Node* searchTileWithIndex(int index) const;
+    /// The board's cells by index, as the tree stood when it was made: a hop finds its next cell
+    /// without walking the board's children.
+    struct TileLookup {
+        const platform::Node* parent = nullptr;
+        std::uint64_t madeAt = 0;  // the engine's structure version
+        std::vector<platform::Node*> byIndex;
+    };
+    mutable TileLookup tiles_;
     platform::Node* popup() const;
     void leaveBlockade();
     void freeBlockadeSlot(int slot);

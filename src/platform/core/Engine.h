@@ -166,7 +166,13 @@ public:
     static void installTapRouter(TapRouter* router) { tapRouter_ = router; }
 
     // --- used by nodes and components ---
-    void markStructureChanged() { structureDirty_ = true; }
+    void markStructureChanged() {
+        structureDirty_ = true;
+        ++structureVersion_;
+    }
+    /// Grows with every change of the tree (a node added, moved, renamed or gone, a component
+    /// added): what a behaviour found in the tree holds while it stays the same.
+    std::uint64_t structureVersion() const { return structureVersion_; }
     void componentActivated(Component* c);
     void componentDeactivated(Component* c);
     SceneLoader& loader() { return *loader_; }
@@ -181,6 +187,7 @@ private:
     void runUpdates();
     void advanceAnimators();
     void advanceEachLiveAnimator(std::size_t from);
+    const std::vector<Role<Animated>>& animatorsOfThisPass() const;
     void advanceOne(const Role<Animated>& a) const;
     void listLiveAnimators();
     void noteIfAnimator(Component& c);
@@ -220,6 +227,7 @@ private:
     // asked for now waits for the end of the frame.
     bool callingBehaviours_ = false;
     bool structureDirty_ = true;
+    std::uint64_t structureVersion_ = 1;
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -235,7 +243,10 @@ private:
     // Copies of the lists the frame walks, kept between frames so that a frame allocates nothing:
     // behaviours may add or destroy nodes, or ask the collider query, in the middle of a walk.
     std::vector<Component*> updaterWalk_;
+    // The animators' list as the animation pass found it, kept only when the lists are rebuilt
+    // during the pass (a frame that builds nothing copies nothing).
     std::vector<Role<Animated>> animatorWalk_;
+    bool animatorPassRunning_ = false, animatorsKeptForPass_ = false;
     // Most animators of the game scene sit on switched-off nodes (a pawn's blink, the dice of the
     // seats not in turn). The frame's animation pass and the fast clock's search visit only those
     // that were live when last listed: positions in animators_, listed again once an animator has
