@@ -115,7 +115,7 @@ void Coin::start() {
 void Coin::update() {
     Coin_Clicked();
     walkStep();
-    flightStep(platform::Time::deltaTime());
+    flightStep();
 }
 
 // --- cells ---
@@ -123,19 +123,19 @@ void Coin::update() {
 Node* Coin::tileWithIndex(int index) const {
     const Node* parent = TileParent.get();
     if (!parent) return nullptr;
-    const std::uint64_t version = node()->engine().structureVersion();
-    if (tiles_.parent != parent || tiles_.madeAt != version) {
-        tiles_ = {parent, version, {}};
+    if (tiles_.parent != parent || tiles_.cellCount != parent->children().size()) {
+        tiles_ = {parent, parent->children().size(), {}};
         for (const auto& tile : parent->children()) {
             const int id = tileIndexOf(*tile);
             if (id < 0 || id >= kMaxIndexedTile) continue;
-            if (tiles_.byIndex.size() <= static_cast<std::size_t>(id)) tiles_.byIndex.resize(id + 1, nullptr);
-            if (!tiles_.byIndex[id]) tiles_.byIndex[id] = tile.get();
+            if (tiles_.byIndex.size() <= static_cast<std::size_t>(id)) tiles_.byIndex.resize(id + 1);
+            if (!tiles_.byIndex[id]) tiles_.byIndex[id] = tile->ref();
         }
     }
-    // A cell's number may have been rewritten since (a driven test can): such a cell is searched.
+    // A cell may have gone, moved or been numbered again since (a driven test can): it is searched.
     if (index >= 0 && static_cast<std::size_t>(index) < tiles_.byIndex.size())
-        if (Node* tile = tiles_.byIndex[index]; tile && tileIndexOf(*tile) == index) return tile;
+        if (Node* tile = tiles_.byIndex[index].get(); tile && tile->parent() == parent && tileIndexOf(*tile) == index)
+            return tile;
     return searchTileWithIndex(index);
 }
 
@@ -325,8 +325,9 @@ void Coin::ResetToHome() {
     AppController::isCoinKilled = true;
 }
 
-void Coin::flightStep(float delta) {
+void Coin::flightStep() {
     if (!IsResetHomeFound) return;
+    const float delta = platform::Time::deltaTime();
     Node& self = *node();
     if (timer < kFlightEnd) {
         timer += kFlightSpeed * delta;

@@ -109,7 +109,7 @@ private:
     void hopTowardsTile(float delta);
     void finishHop();
     void endOfLeg();
-    void flightStep(float delta);
+    void flightStep();
     void placeOnStartTile();
     void spreadCell();
     void reportMoveEnded();
@@ -120,12 +120,13 @@ private:
     void endMatch();
     platform::Node* tileWithIndex(int index) const;
     platform::Node* searchTileWithIndex(int index) const;
-    /// The board's cells by index, as the tree stood when it was made: a hop finds its next cell
-    /// without walking the board's children.
+    /// The board's cells by index, as they stood when it was made: a hop finds its next cell
+    /// without walking the board's children. Cells are only ever added after the others, so the
+    /// first cell of a number stays the first while it is there and the count is the same.
     struct TileLookup {
         const platform::Node* parent = nullptr;
-        std::uint64_t madeAt = 0;  // the engine's structure version
-        std::vector<platform::Node*> byIndex;
+        std::size_t cellCount = 0;
+        std::vector<platform::NodeRef> byIndex;
     };
     mutable TileLookup tiles_;
     platform::Node* popup() const;

@@ -166,13 +166,7 @@ public:
     static void installTapRouter(TapRouter* router) { tapRouter_ = router; }
 
     // --- used by nodes and components ---
-    void markStructureChanged() {
-        structureDirty_ = true;
-        ++structureVersion_;
-    }
-    /// Grows with every change of the tree (a node added, moved, renamed or gone, a component
-    /// added): what a behaviour found in the tree holds while it stays the same.
-    std::uint64_t structureVersion() const { return structureVersion_; }
+    void markStructureChanged() { structureDirty_ = true; }
     void componentActivated(Component* c);
     void componentDeactivated(Component* c);
     SceneLoader& loader() { return *loader_; }
@@ -227,7 +221,6 @@ private:
     // asked for now waits for the end of the frame.
     bool callingBehaviours_ = false;
     bool structureDirty_ = true;
-    std::uint64_t structureVersion_ = 1;
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
