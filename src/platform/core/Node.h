@@ -73,9 +73,16 @@ public:
     T* get() const {
         static const ClassInfo* const exact = registeredClassOf(typeid(T));
         if (exact) {
+            if (lastAskedFor_ == exact) return static_cast<T*>(lastFound_);
+            Component* found = nullptr;
             for (const auto& c : components_)
-                if (c->info_ == exact) return static_cast<T*>(c.get());
-            return nullptr;
+                if (c->info_ == exact) {
+                    found = c.get();
+                    break;
+                }
+            lastAskedFor_ = exact;
+            lastFound_ = found;
+            return static_cast<T*>(found);
         }
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -136,6 +143,10 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The class last asked for by get() and what it found: a pawn's node is asked for its pawn
+    // many times a turn. Components are only ever added, and adding one forgets the answer.
+    mutable const ClassInfo* lastAskedFor_ = nullptr;
+    mutable Component* lastFound_ = nullptr;
     std::shared_ptr<Node*> cell_;
 };
 
