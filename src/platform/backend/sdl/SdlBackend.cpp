@@ -135,8 +135,8 @@ void followWindowSize(SDL_Window* window, SDL_Renderer* renderer, EventTranslato
 }
 
 /// Frames until the player closes the window or the game quits: events in, one engine step of
-/// real elapsed time, the frame out.
-void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
+/// real elapsed time, the frame out. Sounds reach the speakers from the frame the mixer is open in.
+void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, MixerAudio* mixer) {
     DrawListRenderer drawer(renderer, engine.assets());
     EventTranslator input;
     FramePacer pacer;
@@ -149,6 +149,7 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
         if (input.quitRequested() || engine.services().system().quitRequested()) return;
         for (bool paused : input.takePauseChanges()) engine.reportAppPaused(paused);
         engine.setInput(input.takeFrame());
+        if (mixer) mixer->finishOpening();
         engine.step(pacer.tick());
         if (engine.services().system().quitRequested()) return;
         screenSleep.follow(engine.sleepTimeout);
@@ -170,6 +171,9 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         Log::line(std::string("Window: cannot start the video system: ") + SDL_GetError());
         return 1;
     }
+    // Opening the sound card (or finding there is none) takes longer than the first frame needs
+    // to be drawn: it goes on beside the window's start, and sounds wait for it (MixerAudio).
+    const std::unique_ptr<MixerAudio> mixer = MixerAudio::openInBackground();
     TtfGuard ttf;  // before anything that opens a font
     if (!ttf.ok())
         Log::line(std::string("Window: cannot start SDL_ttf (") + TTF_GetError() + ") - text is not drawn");
@@ -185,11 +189,10 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         Log::line(std::string("Window: cannot draw into the window: ") + SDL_GetError());
         return 1;
     }
-    const std::unique_ptr<MixerAudio> mixer = MixerAudio::open();
     const EngineHookup hookup(engine, mixer.get());
     if (int w = 0, h = 0; drawableSize(renderer.get(), w, h)) engine.setScreenSize(w, h);
     if (options.startScene >= 0) engine.loadScene(options.startScene);
-    runFrames(engine, window.get(), renderer.get());
+    runFrames(engine, window.get(), renderer.get(), mixer.get());
     engine.reportAppQuit();
     return 0;
 }
