@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "platform/backend/sdl/DrawListRenderer.h"
@@ -37,12 +38,38 @@ SDL_Point fittedWindowSize(const WindowOptions& options) {
     return {std::max(w, 90), std::max(h, 160)};
 }
 
+/// Whether OpenGL here would be drawn by the processor: Mesa does so where the machine has no
+/// graphics device to render on (a server, a virtual display, a virtual machine without a virtual
+/// GPU). Setting that up takes longer than SDL's own software renderer needs to draw the game's
+/// frames, and it draws them no faster.
+bool noGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return false;
+    return true;
+#else
+    return false;  // the system's own accelerated renderer
+#endif
+}
+
+RendererPtr createSoftwareRenderer(SDL_Window* window) {
+    // Without this SDL opens an OpenGL context to see whether to show its picture through it.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+/// The accelerated renderer where there is a graphics device, unless SDL_RENDER_DRIVER names one.
 RendererPtr createRenderer(SDL_Window* window) {
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && noGraphicsDevice()) {
+        Log::line("Window: no graphics device - drawing in software");
+        return createSoftwareRenderer(window);
+    }
     RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!r) {
         Log::line(std::string("Window: no accelerated renderer (") + SDL_GetError() +
                   ") - drawing in software");
-        r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+        r = createSoftwareRenderer(window);
     }
     return r;
 }
