@@ -53,9 +53,9 @@ bool noGraphicsDevice() {
 #endif
 }
 
+/// Its picture goes straight to the window (the hint set in runWindow): otherwise SDL would open an
+/// OpenGL context just to see whether to show it through one.
 RendererPtr createSoftwareRenderer(SDL_Window* window) {
-    // Without this SDL opens an OpenGL context to see whether to show its picture through it.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
@@ -193,6 +193,8 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, Mixer
 
 int runWindow(Engine& engine, const WindowOptions& options) {
     setInputHints();
+    // Hints are set before the sound card's thread starts: SDL reads them without a lock.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SubsystemGuard video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video.ok()) {
         Log::line(std::string("Window: cannot start the video system: ") + SDL_GetError());
