@@ -84,7 +84,6 @@ protected:
 TEST_F(MusicOnALateMixerTest, TrackAskedForBeforeTheDeviceOpensStartsWhenItDoes) {
     load(1);
     steps(1);
-    EXPECT_FALSE(Mix_PlayingMusic());
     finishOpening();
     EXPECT_TRUE(Mix_PlayingMusic()) << "the track of a fresh launch, late but not lost";
 

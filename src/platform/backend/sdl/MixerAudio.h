@@ -27,9 +27,9 @@ class MixerAudio : public AudioOut {
 public:
     /// Opens the audio device, or returns null after logging why (the game then runs silent).
     static std::unique_ptr<MixerAudio> open();
-    /// Starts opening the audio device on a thread of its own and returns at once. The main thread
-    /// must make no other SDL_InitSubSystem or SDL_QuitSubSystem call until `finishOpening` is
-    /// true or the mixer is gone.
+    /// Starts opening the audio device on a thread of its own and returns at once. Until
+    /// `finishOpening` is true or the mixer is gone, the other threads neither start nor stop an
+    /// SDL subsystem nor set a hint: SDL does neither under a lock.
     static std::unique_ptr<MixerAudio> openInBackground();
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;

@@ -53,9 +53,9 @@ bool noGraphicsDevice() {
 #endif
 }
 
-/// Its picture goes straight to the window (the hint set in runWindow): otherwise SDL would open an
-/// OpenGL context just to see whether to show it through one.
 RendererPtr createSoftwareRenderer(SDL_Window* window) {
+    // Without this SDL opens an OpenGL context to see whether to show the picture through it.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
@@ -193,16 +193,11 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, Mixer
 
 int runWindow(Engine& engine, const WindowOptions& options) {
     setInputHints();
-    // Hints are set before the sound card's thread starts: SDL reads them without a lock.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SubsystemGuard video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video.ok()) {
         Log::line(std::string("Window: cannot start the video system: ") + SDL_GetError());
         return 1;
     }
-    // Opening the sound card (or finding there is none) takes longer than the first frame needs
-    // to be drawn: it goes on beside the window's start, and sounds wait for it (MixerAudio).
-    const std::unique_ptr<MixerAudio> mixer = MixerAudio::openInBackground();
     TtfGuard ttf;  // before anything that opens a font
     if (!ttf.ok())
         Log::line(std::string("Window: cannot start SDL_ttf (") + TTF_GetError() + ") - text is not drawn");
@@ -218,6 +213,10 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         Log::line(std::string("Window: cannot draw into the window: ") + SDL_GetError());
         return 1;
     }
+    // Opening the sound card (or finding there is none) takes longer than the first frame needs
+    // to be drawn: it goes on beside the frames, and sounds wait for it (MixerAudio). Started only
+    // now: SDL sets and reads its hints without a lock, and making a renderer sets some.
+    const std::unique_ptr<MixerAudio> mixer = MixerAudio::openInBackground();
     const EngineHookup hookup(engine, mixer.get());
     if (int w = 0, h = 0; drawableSize(renderer.get(), w, h)) engine.setScreenSize(w, h);
     if (options.startScene >= 0) engine.loadScene(options.startScene);
