@@ -39,11 +39,22 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
 
 std::unique_ptr<MixerAudio> MixerAudio::openInBackground() {
     std::unique_ptr<MixerAudio> mixer(new MixerAudio());
-    mixer->opener_ = std::thread([m = mixer.get()] {
-        m->device_ = openDevice();
-        m->opened_.store(true, std::memory_order_release);
-    });
+    mixer->opener_ = SDL_CreateThread(&MixerAudio::runOpener, "dt-open-audio", mixer.get());
+    if (!mixer->opener_) runOpener(mixer.get());  // no thread to spare: open it here
     return mixer;
+}
+
+int SDLCALL MixerAudio::runOpener(void* mixer) {
+    auto* m = static_cast<MixerAudio*>(mixer);
+    m->device_ = openDevice();
+    m->opened_.store(true, std::memory_order_release);
+    return 0;
+}
+
+void MixerAudio::joinOpener() {
+    if (!opener_) return;
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
 }
 
 MixerAudio::Device MixerAudio::openDevice() {
@@ -61,7 +72,7 @@ MixerAudio::Device MixerAudio::openDevice() {
 bool MixerAudio::finishOpening() {
     if (state_ != State::Opening) return true;
     if (!opened_.load(std::memory_order_acquire)) return false;
-    opener_.join();
+    joinOpener();
     takeDevice(std::move(device_));
     return true;
 }
@@ -88,12 +99,10 @@ void MixerAudio::takeDevice(Device device) {
 }
 
 MixerAudio::~MixerAudio() {
-    if (opener_.joinable()) {  // closed while the device was still opening
-        opener_.join();
-        if (state_ == State::Opening && device_.audio) {
-            audio_ = std::move(device_.audio);
-            state_ = State::Open;
-        }
+    joinOpener();  // closed while the device was still opening, or before a frame asked
+    if (state_ == State::Opening && device_.audio) {
+        audio_ = std::move(device_.audio);
+        state_ = State::Open;
     }
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);

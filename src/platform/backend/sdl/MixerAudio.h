@@ -5,7 +5,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
@@ -65,6 +64,8 @@ private:
 
     MixerAudio() = default;
     static Device openDevice();
+    static int SDLCALL runOpener(void* mixer);
+    void joinOpener();
     void takeDevice(Device device);
     /// The mixer channel the clip now plays on, or -1.
     int startOnChannel(const AudioClip& clip, bool loop, float volume);
@@ -77,7 +78,7 @@ private:
     int channelOf(int voice) const;
 
     State state_ = State::Opening;
-    std::thread opener_;
+    SDL_Thread* opener_ = nullptr;     // an SDL thread: SDL frees what it keeps per thread when it ends
     std::atomic<bool> opened_{false};  // the opener's work is done: `device_` may be read
     Device device_;                    // written by the opener, then read here once it is done
     std::vector<Waiting> waiting_;
