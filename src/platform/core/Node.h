@@ -73,9 +73,17 @@ public:
     T* get() const {
         static const ClassInfo* const exact = registeredClassOf(typeid(T));
         if (exact) {
+            if (asked_[0].info == exact) return static_cast<T*>(asked_[0].found);
+            if (asked_[1].info == exact) return static_cast<T*>(asked_[1].found);
+            Component* found = nullptr;
             for (const auto& c : components_)
-                if (c->info_ == exact) return static_cast<T*>(c.get());
-            return nullptr;
+                if (c->info_ == exact) {
+                    found = c.get();
+                    break;
+                }
+            asked_[1] = asked_[0];
+            asked_[0] = {exact, found};
+            return static_cast<T*>(found);
         }
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -120,6 +128,11 @@ private:
     // This name's entry in the engine's index of names, once the index has met the node: the lists
     // are rebuilt whenever a pawn's firework comes or goes, and the name is not hashed again then.
     std::vector<Node*>* nameIndexEntry_ = nullptr;
+    // Where the engine's last rebuild of its lists met the node, and the last node below it, in
+    // depth-first order (valid while listedIn_ is that rebuild's number): a subtree that comes or
+    // goes is put into or taken out of the lists in place.
+    std::uint64_t listedIn_ = 0;
+    std::uint32_t listSeq_ = 0, listSeqLast_ = 0;
     std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
@@ -131,6 +144,15 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The two classes last asked for by get() and what they found: a pawn's node is asked for its
+    // pawn and its cue many times a turn. Components are only ever added, and adding one forgets
+    // the answers.
+    struct Asked {
+        const ClassInfo* info = nullptr;
+        Component* found = nullptr;
+    };
+    mutable Asked asked_[2];
+    void forgetAsked() { asked_[0] = asked_[1] = {}; }
     std::shared_ptr<Node*> cell_;
 };
 

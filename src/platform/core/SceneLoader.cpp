@@ -20,12 +20,17 @@ struct NodeBuilder {
         child->parent_ = &parent;
         parent.children_.push_back(std::move(child));
     }
+    static void reserve(Node& n, std::size_t components, std::size_t children) {
+        n.components_.reserve(components);
+        n.children_.reserve(children);
+    }
     static void attachComponent(Node& n, std::unique_ptr<Component> c, const ClassInfo* info, bool enabled) {
         c->node_ = &n;
         c->info_ = info;
         c->enabled_ = enabled;
         c->awoken_ = c->started_ = c->enabledNotified_ = false;
         n.components_.push_back(std::move(c));
+        n.forgetAsked();
     }
 };
 
@@ -33,6 +38,7 @@ struct SceneLoader::Prototype {
     std::string name;
     std::vector<std::unique_ptr<Node>> roots;
     std::vector<bool> keep;
+    std::size_t nodeCount = 0;  // the copy's remap table is made this big at once
 };
 
 namespace {
@@ -198,6 +204,7 @@ std::unique_ptr<SceneLoader::Prototype> SceneLoader::parse(const std::filesystem
         }
         for (const auto& p : pending) fillFields(p, resolver);
         for (const auto& root : proto->roots) checkBindings(*root, root->name());
+        for (const auto& root : proto->roots) forEachInSubtree(root.get(), [&](Node*) { ++proto->nodeCount; });
     } catch (const DataError& e) {
         throw DataError(file.string() + ": " + e.what());
     } catch (const json::exception& e) {  // a value of a type no check above expected
@@ -218,6 +225,7 @@ SceneLoader::SceneCopy SceneLoader::instantiate(int index) {
     const Prototype& proto = prototype(index);
     SceneCopy copy{proto.name, {}, proto.keep};
     NodeRemap map;
+    map.reserve(proto.nodeCount);
     for (const auto& r : proto.roots) copy.roots.push_back(copyNode(*r, map, engine_));
     for (auto& r : copy.roots) remapAll(*r, map);
     return copy;
@@ -238,6 +246,7 @@ void copyInto(const Node& from, Node& to, NodeRemap& map, Engine& engine) {
     to.setLocalPosition(from.localPosition());
     to.setLocalScale(from.localScale());
     to.setLocalRotation(from.localRotation());
+    NodeBuilder::reserve(to, from.components().size(), from.children().size());
     for (const auto& c : from.components())
         NodeBuilder::attachComponent(to, c->classInfo().clone(*c), &c->classInfo(), c->enabled());
     for (const auto& child : from.children()) NodeBuilder::attachChild(to, copyNode(*child, map, engine));
