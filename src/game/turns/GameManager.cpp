@@ -220,7 +220,8 @@ void GameManager::rollForCpu(PawnType colour) {
 
 void GameManager::TurnFlowDiceRolled() {
     ViewController* b = board_.get();
-    const std::vector<NodeRef> pawnArray = b ? b->coinsOf(CoinStatics::CurrentTurn) : std::vector<NodeRef>{};
+    static const std::vector<NodeRef> noPawns;
+    const std::vector<NodeRef>& pawnArray = b ? b->coinsOf(CoinStatics::CurrentTurn) : noPawns;
     const std::vector<Coin*> pawns = takingPart(pawnArray);
     const RollVerdict verdict = evaluateRoll(pawnArray, pawns);
     routeChoice(pawnArray, pawns, verdict);
@@ -397,7 +398,7 @@ void GameManager::grantBonus(int value) {
 
 // ------------------------------------------------------------------ the CPU seat
 
-void GameManager::CreateAi(std::vector<platform::NodeRef> pawnObjects) {
+void GameManager::CreateAi(const std::vector<platform::NodeRef>& pawnObjects) {
     std::vector<Coin*> candidates;
     for (const NodeRef& ref : pawnObjects)
         if (Coin* c = coinOn(ref); c && hasAFlag(c)) candidates.push_back(c);

@@ -46,7 +46,7 @@ public:
     /// The end of every move: blockades, captures, bonuses, and who plays next.
     void AfterMovementTurnCheck(platform::Node* obj);
     /// The CPU seat's choice: a capture, else an exact homecoming, else a random eligible pawn.
-    void CreateAi(std::vector<platform::NodeRef> pawnObjects);
+    void CreateAi(const std::vector<platform::NodeRef>& pawnObjects);
     /// Faded change to the scene with that index.
     void LoadScene(int level);
 
