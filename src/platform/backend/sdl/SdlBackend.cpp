@@ -8,6 +8,7 @@
 #include "platform/backend/sdl/DrawListRenderer.h"
 #include "platform/backend/sdl/EventTranslator.h"
 #include "platform/backend/sdl/MixerAudio.h"
+#include "platform/backend/sdl/NextScreen.h"
 #include "platform/backend/sdl/PngFile.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SoftwareRender.h"
@@ -142,6 +143,7 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
     FramePacer pacer;
     ScreenSleep screenSleep;
     DrawList frame;
+    NextScreen nextScreen;
     bool shown = false;
     while (true) {
         followWindowSize(window, renderer, input, engine);
@@ -154,6 +156,7 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
         screenSleep.follow(engine.sleepTimeout);
         buildDrawList(engine, frame);
         drawer.render(frame);
+        nextScreen.follow(engine, drawer, frame);
         SDL_RenderPresent(renderer);
         // The launch benchmark times the way from process start to this line.
         if (!std::exchange(shown, true)) Log::line("Window: first frame shown");
