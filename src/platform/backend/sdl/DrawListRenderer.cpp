@@ -535,13 +535,7 @@ bool DrawListRenderer::hiddenByCover(const DrawList& list) {
     return topmostCover(list, viewportRect(list)).has_value();
 }
 
-bool DrawListRenderer::picturesReady(const DrawList& list) {
-    if (!missingPictures(list, Fit::Near).empty()) return false;
-    return std::all_of(list.items.begin(), list.items.end(), [this](const DrawItem& item) {
-        const std::optional<TextKey> key = textKeyOf(item);
-        return !key || texts_.find(*key);
-    });
-}
+bool DrawListRenderer::picturesReady(const DrawList& list) { return missingPictures(list, Fit::Near).empty(); }
 
 void DrawListRenderer::adoptPreparedPictures() {
     for (PictureWorkers::Finished& done : workers_.takeFinished(kPreparedBytesPerFrame))

@@ -41,7 +41,7 @@ public:
     /// Whether the list's frame shows nothing below an opaque rect over its whole viewport (the
     /// fade's cover at its end).
     static bool hiddenByCover(const DrawList& list);
-    /// Whether every picture and label the list shows is in the cache: a frame of it makes none.
+    /// Whether every picture the list shows is in the cache: a frame of it rasterises none.
     bool picturesReady(const DrawList& list);
 
 private:
