@@ -32,6 +32,9 @@ constexpr Vec3 kRestingScale{1, 1, 1};
 constexpr float kFireworkSeconds = 1.2f;
 constexpr float kFireworkTemplateSeconds = 1.5f;
 
+// Cell numbers above this are found by walking the board (no board has that many cells).
+constexpr int kMaxIndexedTile = 1024;
+
 int tileIndexOf(const Node& tile) {
     const auto* id = tile.get<TilesUniqueId>();
     return id ? id->MyTileId : 0;
@@ -112,7 +115,7 @@ void Coin::start() {
 void Coin::update() {
     Coin_Clicked();
     walkStep();
-    flightStep(platform::Time::deltaTime());
+    flightStep();
 }
 
 // --- cells ---
@@ -120,7 +123,24 @@ void Coin::update() {
 Node* Coin::tileWithIndex(int index) const {
     const Node* parent = TileParent.get();
     if (!parent) return nullptr;
-    for (const auto& tile : parent->children())
+    if (tiles_.parent != parent || tiles_.cellCount != parent->children().size()) {
+        tiles_ = {parent, parent->children().size(), {}};
+        for (const auto& tile : parent->children()) {
+            const int id = tileIndexOf(*tile);
+            if (id < 0 || id >= kMaxIndexedTile) continue;
+            if (tiles_.byIndex.size() <= static_cast<std::size_t>(id)) tiles_.byIndex.resize(id + 1);
+            if (!tiles_.byIndex[id]) tiles_.byIndex[id] = tile->ref();
+        }
+    }
+    // A cell may have gone, moved or been numbered again since (a driven test can): it is searched.
+    if (index >= 0 && static_cast<std::size_t>(index) < tiles_.byIndex.size())
+        if (Node* tile = tiles_.byIndex[index].get(); tile && tile->parent() == parent && tileIndexOf(*tile) == index)
+            return tile;
+    return searchTileWithIndex(index);
+}
+
+Node* Coin::searchTileWithIndex(int index) const {
+    for (const auto& tile : TileParent->children())
         if (tileIndexOf(*tile) == index) return tile.get();
     return nullptr;
 }
@@ -263,9 +283,7 @@ void Coin::NewPawnSpawned() {
 void Coin::placeOnStartTile() {
     TempCurrentTile = CurrentTilePosition = StartPosition;
     // Pawns and tiles share one frame: the pawn jumps onto its start cell without a hop.
-    if (const Node* parent = TileParent.get())
-        for (const auto& tile : parent->children())
-            if (tileIndexOf(*tile) == StartPosition) node()->setLocalPosition(tile->localPosition());
+    if (const Node* tile = tileWithIndex(StartPosition)) node()->setLocalPosition(tile->localPosition());
     GetTileNumber();
 }
 
@@ -307,8 +325,9 @@ void Coin::ResetToHome() {
     AppController::isCoinKilled = true;
 }
 
-void Coin::flightStep(float delta) {
+void Coin::flightStep() {
     if (!IsResetHomeFound) return;
+    const float delta = platform::Time::deltaTime();
     Node& self = *node();
     if (timer < kFlightEnd) {
         timer += kFlightSpeed * delta;

@@ -109,7 +109,7 @@ private:
     void hopTowardsTile(float delta);
     void finishHop();
     void endOfLeg();
-    void flightStep(float delta);
+    void flightStep();
     void placeOnStartTile();
     void spreadCell();
     void reportMoveEnded();
@@ -119,6 +119,16 @@ private:
     const platform::NodeRef& winMarkerOf(PawnType colour) const;
     void endMatch();
     platform::Node* tileWithIndex(int index) const;
+    platform::Node* searchTileWithIndex(int index) const;
+    /// The board's cells by index, as they stood when it was made: a hop finds its next cell
+    /// without walking the board's children. Cells are only ever added after the others, so the
+    /// first cell of a number stays the first while it is there and the count is the same.
+    struct TileLookup {
+        const platform::Node* parent = nullptr;
+        std::size_t cellCount = 0;
+        std::vector<platform::NodeRef> byIndex;
+    };
+    mutable TileLookup tiles_;
     platform::Node* popup() const;
     void leaveBlockade();
     void freeBlockadeSlot(int slot);

@@ -1,6 +1,7 @@
 #include "game/sim/MatchSimulator.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <random>
 #include <ostream>
@@ -47,6 +48,8 @@ struct Table {
         return t;
     }
 
+    const std::vector<int>& blockades() const { return manager->blockedIndexes; }
+
     bool twoOfAColourOn(int tile) const {
         int count[4] = {0, 0, 0, 0};
         for (const auto& [c, coin] : pawns)
@@ -57,25 +60,15 @@ struct Table {
 
 std::string describePawn(const Coin& c) { return c.node()->name(); }
 
-/// The rules that must hold after every frame of a match; the first broken one, or empty.
-std::string brokenRule(const Table& t) {
-    for (const auto& [colour, coin] : t.pawns) {
-        // A walking pawn holds the end of its current leg, which a move clamped onto the final
-        // cell may overshoot until the hops get there; it is checked once it stands.
-        const int p = coin->CurrentTilePosition;
-        if (p > 0 && !coin->CanMove && !rules::onOwnPath(coin->indexPlan(), p))
-            return describePawn(*coin) + " stands on " + std::to_string(p) + ", which is not on " + colourName(colour) +
-                   "'s path";
-    }
-    for (int die : {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2})
-        if (!isDieValue(die)) return "a die holds " + std::to_string(die);
-    // Blockades matter on the shared track. In a home column and on a final cell the rules stack
-    // three and four pawns of a colour (each arrival links to its last partner only), and by the
-    // blockade test's arithmetic no move is ever held up there, so that bookkeeping is not checked.
-    const auto& slots = t.manager->blockedIndexes;
-    const int trackEnd = t.pawns.empty() ? 0 : t.pawns.front().second->pawnMovementShiftMovement;
-    const bool anyOnTrack = std::any_of(slots.begin(), slots.end(), [trackEnd](int v) { return v > 0 && v <= trackEnd; });
-    for (std::size_t i = 0; anyOnTrack && i < slots.size(); ++i) {
+std::string pawnOffItsPath(PawnType colour, const Coin& coin) {
+    return describePawn(coin) + " stands on " + std::to_string(coin.CurrentTilePosition) + ", which is not on " +
+           colourName(colour) + "'s path";
+}
+
+/// What the blockade bookkeeping says against the pawns on the track; empty when it holds.
+std::string brokenBlockades(const Table& t, int trackEnd) {
+    const auto& slots = t.blockades();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i] <= 0 || slots[i] > trackEnd) continue;
         if (!t.twoOfAColourOn(slots[i]))
             return "blockade slot " + std::to_string(i) + " holds " + std::to_string(slots[i]) +
@@ -91,6 +84,29 @@ std::string brokenRule(const Table& t) {
         if (!partner || partner->CurrentTilePosition != coin->CurrentTilePosition)
             return describePawn(*coin) + "'s blockade partner is not on its cell";
     }
+    return {};
+}
+
+/// The rules that must hold after every frame of a match; the first broken one, or empty.
+std::string brokenRule(const Table& t) {
+    // Blockades matter on the shared track. In a home column and on a final cell the rules stack
+    // three and four pawns of a colour (each arrival links to its last partner only), and by the
+    // blockade test's arithmetic no move is ever held up there, so that bookkeeping is not checked.
+    const int trackEnd = t.pawns.empty() ? 0 : t.pawns.front().second->pawnMovementShiftMovement;
+    bool blockerOnTrack = false;
+    for (const auto& [colour, coin] : t.pawns) {
+        // A walking pawn holds the end of its current leg, which a move clamped onto the final
+        // cell may overshoot until the hops get there; it is checked once it stands.
+        const int p = coin->CurrentTilePosition;
+        if (p > 0 && !coin->CanMove && !rules::onOwnPath(coin->indexPlan(), p)) [[unlikely]]
+            return pawnOffItsPath(colour, *coin);
+        blockerOnTrack |= coin->isPathBlocker && p <= trackEnd;
+    }
+    for (int die : {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2})
+        if (!isDieValue(die)) [[unlikely]] return "a die holds " + std::to_string(die);
+    const auto& slots = t.blockades();
+    if (blockerOnTrack || std::any_of(slots.begin(), slots.end(), [trackEnd](int v) { return v > 0 && v <= trackEnd; }))
+        if (std::string broken = brokenBlockades(t, trackEnd); !broken.empty()) return broken;
     if (!AppController::IsGameOver && seatOf(CoinStatics::CurrentTurn) == PlayerState::None)
         return std::string("the turn is with ") + colourName(CoinStatics::CurrentTurn) + ", an empty seat";
     return {};
@@ -109,17 +125,20 @@ std::vector<int> walkBetween(const Coin& pawn, int from, int to) {
 /// and checks every finished walk against the walks of the rules and the blockades it met.
 class Observer {
 public:
-    explicit Observer(const Table& t) : table_(t), pawns_(t.pawns.size()) {}
+    explicit Observer(const Table& t) : table_(t), pawns_(t.pawns.size()) {
+        for (std::size_t k = 0; k < rules::kTurnOrder.size(); ++k) cleared_[k] = &clearedFlagOf(rules::kTurnOrder[k]);
+    }
 
     /// The first broken rule of a walk that ended in this frame, or empty.
     std::string afterFrame(MatchReport& r) {
         std::string broken;
+        long captures = 0;
         for (std::size_t i = 0; i < pawns_.size(); ++i) {
             const Coin& pawn = *table_.pawns[i].second;
             Seen& seen = pawns_[i];
             const int now = pawn.CurrentTilePosition;
-            if (seen.tile > 0 && now == -1) ++r.captures;
-            if (pawn.CanMove != seen.walking) {
+            captures += seen.tile > 0 && now == -1;
+            if (pawn.CanMove != seen.walking) [[unlikely]] {
                 if (pawn.CanMove) {
                     // The table as the move found it: only the mover's own blockade, on the cell it
                     // leaves, has gone since the roll was evaluated.
@@ -132,17 +151,17 @@ public:
             }
             seen.tile = now;
         }
+        r.captures += captures;
         const int dice[2] = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
         for (int k = 0; k < 2; ++k) {
             if (isBonus(dice[k]) && dice[k] != lastDie_[k]) ++granted_;
             if (isBonus(lastDie_[k]) && dice[k] == 0) ++r.bonusUsed;
             lastDie_[k] = dice[k];
         }
-        for (PawnType c : rules::kTurnOrder) {
-            if (!clearedFlagOf(c) || std::find(r.finishingOrder.begin(), r.finishingOrder.end(), colourName(c)) !=
-                                       r.finishingOrder.end())
-                continue;
-            r.finishingOrder.emplace_back(colourName(c));
+        for (std::size_t k = 0; k < rules::kTurnOrder.size(); ++k) {
+            if (finished_[k] || !*cleared_[k]) continue;
+            finished_[k] = true;
+            r.finishingOrder.emplace_back(colourName(rules::kTurnOrder[k]));
         }
         return broken;
     }
@@ -175,6 +194,9 @@ private:
     const Table& table_;
     std::vector<Seen> pawns_;
     int lastDie_[2] = {0, 0};
+    // Each colour's cleared flag, and whether it is in the finishing order already.
+    std::array<const bool*, rules::kTurnOrder.size()> cleared_{};
+    std::array<bool, rules::kTurnOrder.size()> finished_{};
     long granted_ = 0;
 };
 

@@ -285,6 +285,11 @@ void Engine::refreshLists() {
     if (!structureDirty_) return;
     structureDirty_ = false;
     ++animatorSwitches_;  // the positions in the live animators' list change with the list
+    // The animation pass goes on over the list it started with: that one is kept aside (once).
+    if (animatorPassRunning_ && !animatorsKeptForPass_) {
+        animatorWalk_.swap(animators_);
+        animatorsKeptForPass_ = true;
+    }
     for (auto* list : {&updaters_, &guis_, &pausables_}) list->clear();
     animators_.clear();
     tapAreas_.clear();
@@ -356,9 +361,21 @@ void Engine::step(float unscaledDelta) {
     // The backend draws between steps (buildDrawList): after the destruction, before the switch.
 }
 
+namespace {
+
+bool holdsNothing(const InputFrame& f) {
+    return f.touches.empty() && !f.backDown && !f.backUp && f.keysDown.empty() && f.keysUp.empty();
+}
+
+}  // namespace
+
 void Engine::deliverInput() {
-    input_ = std::move(nextInput_);
     detail::runningInput = &input_;  // the engine that runs a frame is the one behaviours read
+    // Most frames (all of a simulated match) bring nothing: they move and clear nothing either.
+    if (holdsNothing(input_) && holdsNothing(nextInput_) && tapsOnBehalf_.empty() && tapsOnBehalfEnding_.empty() &&
+        pauseReports_.empty())
+        return;
+    input_ = std::move(nextInput_);
     nextInput_ = {};
     addTapsOnBehalf();
     for (bool paused : std::exchange(pauseReports_, {})) {
@@ -429,13 +446,22 @@ void Engine::advanceOne(const Role<Animated>& a) const {
     a.role->advance(a.role->clock() == Clock::Unscaled ? unscaledDelta_ : delta_);
 }
 
+const std::vector<Role<Animated>>& Engine::animatorsOfThisPass() const {
+    return animatorsKeptForPass_ ? animatorWalk_ : animators_;
+}
+
 void Engine::advanceAnimators() {
     listLiveAnimators();
-    animatorWalk_.assign(animators_.begin(), animators_.end());
     liveAnimatorWalk_.assign(liveAnimators_.begin(), liveAnimators_.end());
+    struct PassRunning {
+        Engine& e;
+        explicit PassRunning(Engine& engine) : e(engine) { e.animatorPassRunning_ = true; }
+        ~PassRunning() { e.animatorPassRunning_ = e.animatorsKeptForPass_ = false; }
+    } const running(*this);
     const std::uint64_t switches = animatorSwitches_;
     for (std::size_t i : liveAnimatorWalk_) {
-        if (isLive(animatorWalk_[i].component)) advanceOne(animatorWalk_[i]);
+        const Role<Animated>& a = animatorsOfThisPass()[i];
+        if (isLive(a.component)) advanceOne(a);
         // An event has switched an animator on or off: the later ones are asked one by one, so
         // one switched on further down the list still moves in this frame.
         if (animatorSwitches_ != switches) return advanceEachLiveAnimator(i + 1);
@@ -443,8 +469,10 @@ void Engine::advanceAnimators() {
 }
 
 void Engine::advanceEachLiveAnimator(std::size_t from) {
-    for (std::size_t i = from; i < animatorWalk_.size(); ++i)
-        if (isLive(animatorWalk_[i].component)) advanceOne(animatorWalk_[i]);
+    for (std::size_t i = from; i < animatorsOfThisPass().size(); ++i) {
+        const Role<Animated>& a = animatorsOfThisPass()[i];
+        if (isLive(a.component)) advanceOne(a);
+    }
 }
 
 void Engine::post(std::function<void()> work) {

@@ -187,6 +187,7 @@ private:
     void runUpdates();
     void advanceAnimators();
     void advanceEachLiveAnimator(std::size_t from);
+    const std::vector<Role<Animated>>& animatorsOfThisPass() const;
     void advanceOne(const Role<Animated>& a) const;
     void listLiveAnimators();
     void noteIfAnimator(Component& c);
@@ -241,7 +242,10 @@ private:
     // Copies of the lists the frame walks, kept between frames so that a frame allocates nothing:
     // behaviours may add or destroy nodes, or ask the collider query, in the middle of a walk.
     std::vector<Component*> updaterWalk_;
+    // The animators' list as the animation pass found it, kept only when the lists are rebuilt
+    // during the pass (a frame that builds nothing copies nothing).
     std::vector<Role<Animated>> animatorWalk_;
+    bool animatorPassRunning_ = false, animatorsKeptForPass_ = false;
     // Most animators of the game scene sit on switched-off nodes (a pawn's blink, the dice of the
     // seats not in turn). The frame's animation pass and the fast clock's search visit only those
     // that were live when last listed: positions in animators_, listed again once an animator has

@@ -18,6 +18,7 @@ void TimedNotifications::schedule(const LocalNotification& notification) {
 
 void TimedNotifications::advanceTo(double now) {
     now_ = now;
+    if (pending_.empty()) return;
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->due <= now) {
