@@ -146,9 +146,10 @@ private:
 
 /// A faded screen change from a match to the set-up screen (the one the game-over buttons make),
 /// the first in the process: the set-up scene is read from its file and its pictures rasterised on
-/// the way. Each iteration is one whole change, from the fade's start to a second after the new
-/// screen came; the counters are the longest frame, and the frame that switches to the new scene
-/// with the engine's part of it (the rest is drawing: rasterising the new screen's pictures).
+/// the way (under the cover, by the renderer's workers). Each iteration is one whole change, from
+/// the press that starts the fade to a second after the new screen came; the counters are the
+/// longest frame, and the frame that switches to the new scene with the engine's part of it (the
+/// rest is drawing the new screen).
 void BM_FadedLoadFromTheMatch(benchmark::State& state) {
     double longest = 0, switchFrame = 0, switchStep = 0;
     for (auto _ : state) {
