@@ -102,6 +102,7 @@ private:
     TextureCache<TextKey> texts_;
     FontPtr regular_, bold_;
     Backdrop backdrop_;
+    /// The viewport in the colour of the last translucent cover (one kept, remade for another size).
     struct Plain {
         TexturePtr picture;
         int width = 0, height = 0;
