@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <chrono>
 #include <random>
 #include <ostream>
@@ -87,31 +89,6 @@ std::string brokenBlockades(const Table& t, int trackEnd) {
     return {};
 }
 
-/// The rules that must hold after every frame of a match; the first broken one, or empty.
-std::string brokenRule(const Table& t) {
-    // Blockades matter on the shared track. In a home column and on a final cell the rules stack
-    // three and four pawns of a colour (each arrival links to its last partner only), and by the
-    // blockade test's arithmetic no move is ever held up there, so that bookkeeping is not checked.
-    const int trackEnd = t.pawns.empty() ? 0 : t.pawns.front().second->pawnMovementShiftMovement;
-    bool blockerOnTrack = false;
-    for (const auto& [colour, coin] : t.pawns) {
-        // A walking pawn holds the end of its current leg, which a move clamped onto the final
-        // cell may overshoot until the hops get there; it is checked once it stands.
-        const int p = coin->CurrentTilePosition;
-        if (p > 0 && !coin->CanMove && !rules::onOwnPath(coin->indexPlan(), p)) [[unlikely]]
-            return pawnOffItsPath(colour, *coin);
-        blockerOnTrack |= coin->isPathBlocker && p <= trackEnd;
-    }
-    for (int die : {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2})
-        if (!isDieValue(die)) [[unlikely]] return "a die holds " + std::to_string(die);
-    const auto& slots = t.blockades();
-    if (blockerOnTrack || std::any_of(slots.begin(), slots.end(), [trackEnd](int v) { return v > 0 && v <= trackEnd; }))
-        if (std::string broken = brokenBlockades(t, trackEnd); !broken.empty()) return broken;
-    if (!AppController::IsGameOver && seatOf(CoinStatics::CurrentTurn) == PlayerState::None)
-        return std::string("the turn is with ") + colourName(CoinStatics::CurrentTurn) + ", an empty seat";
-    return {};
-}
-
 /// The cells of the rules' walk that took a pawn from `from` to `to`; empty when none does. Every
 /// walk from a cell is the start of the longest one the rules allow from there, so one walk serves.
 std::vector<int> walkBetween(const Coin& pawn, int from, int to) {
@@ -122,67 +99,120 @@ std::vector<int> walkBetween(const Coin& pawn, int from, int to) {
 }
 
 /// Counts what the per-frame view of a match shows (captures, and bonus moves granted and used),
-/// and checks every finished walk against the walks of the rules and the blockades it met.
+/// and checks after every frame the rules that must hold: every finished walk against the walks of
+/// the rules and the blockades it met, every standing pawn on its own path, the dice, the blockade
+/// bookkeeping and the seat in turn. A pawn is looked at closely only in a frame that changed it
+/// (its index plan is scene data that no move changes), and the blockade bookkeeping only in a
+/// frame that changed a pawn or the blockade table: most frames of a match only hop a pawn on.
 class Observer {
 public:
     explicit Observer(const Table& t) : table_(t), pawns_(t.pawns.size()) {
         for (std::size_t k = 0; k < rules::kTurnOrder.size(); ++k) cleared_[k] = &clearedFlagOf(rules::kTurnOrder[k]);
     }
 
-    /// The first broken rule of a walk that ended in this frame, or empty.
+    /// The first rule broken in this frame, or empty.
     std::string afterFrame(MatchReport& r) {
-        std::string broken;
+        std::string walkBroken, pathBroken;
         long captures = 0;
+        bool pawnsChanged = false;
         for (std::size_t i = 0; i < pawns_.size(); ++i) {
-            const Coin& pawn = *table_.pawns[i].second;
+            const auto& [colour, coin] = table_.pawns[i];
+            const Coin& pawn = *coin;
             Seen& seen = pawns_[i];
-            const int now = pawn.CurrentTilePosition;
-            captures += seen.tile > 0 && now == -1;
-            if (pawn.CanMove != seen.walking) [[unlikely]] {
-                if (pawn.CanMove) {
+            const Seen::State now = Seen::stateOf(pawn);
+            if (now.same(seen.state)) [[likely]]
+                continue;
+            pawnsChanged = true;
+            captures += seen.state.tile() > 0 && now.tile() == -1;
+            if (now.walking() != seen.state.walking()) {
+                if (now.walking()) {
                     // The table as the move found it: only the mover's own blockade, on the cell it
                     // leaves, has gone since the roll was evaluated.
-                    seen.walkFrom = seen.tile;
-                    seen.blockadesAtStart = table_.manager->blockedIndexes;
-                } else if (broken.empty()) {
-                    broken = checkWalk(pawn, seen.walkFrom, now, seen.blockadesAtStart);
+                    seen.walkFrom = seen.state.tile();
+                    seen.blockadesAtStart = table_.blockades();
+                } else if (walkBroken.empty()) {
+                    walkBroken = checkWalk(pawn, seen.walkFrom, now.tile(), seen.blockadesAtStart);
                 }
-                seen.walking = pawn.CanMove;
             }
-            seen.tile = now;
+            // A walking pawn holds the end of its current leg, which a move clamped onto the final
+            // cell may overshoot until the hops get there; it is checked once it stands.
+            if (pathBroken.empty() && now.tile() > 0 && !now.walking() && !rules::onOwnPath(pawn.indexPlan(), now.tile()))
+                pathBroken = pawnOffItsPath(colour, pawn);
+            seen.state = now;
         }
         r.captures += captures;
-        const int dice[2] = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
-        for (int k = 0; k < 2; ++k) {
-            if (isBonus(dice[k]) && dice[k] != lastDie_[k]) ++granted_;
-            if (isBonus(lastDie_[k]) && dice[k] == 0) ++r.bonusUsed;
-            lastDie_[k] = dice[k];
+        countBonusMoves(r);
+        noteFinishedColours(r);
+        if (!walkBroken.empty()) return walkBroken;
+        if (!pathBroken.empty()) return pathBroken;
+        for (int die : {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2})
+            if (!isDieValue(die)) [[unlikely]] return "a die holds " + std::to_string(die);
+        if (pawnsChanged || table_.blockades() != lastBlockades_) {
+            lastBlockades_ = table_.blockades();
+            if (std::string broken = brokenBlockades(table_, trackEnd()); !broken.empty()) return broken;
         }
-        for (std::size_t k = 0; k < rules::kTurnOrder.size(); ++k) {
-            if (finished_[k] || !*cleared_[k]) continue;
-            finished_[k] = true;
-            r.finishingOrder.emplace_back(colourName(rules::kTurnOrder[k]));
-        }
-        return broken;
+        if (!AppController::IsGameOver && seatOf(CoinStatics::CurrentTurn) == PlayerState::None)
+            return std::string("the turn is with ") + colourName(CoinStatics::CurrentTurn) + ", an empty seat";
+        return {};
     }
     void finish(MatchReport& r) const { r.bonusForfeited = granted_ - r.bonusUsed; }
 
 private:
     /// What the frame before showed of one pawn, and where its current walk began.
     struct Seen {
-        int tile = 0;
-        bool walking = false;
+        /// What each frame compares of every pawn, in three words and without a branch per field.
+        struct State {
+            struct Cell {
+                int tile = 0;
+                int blockadeSlot = 0;
+            } cell;
+            const platform::Node* partner = nullptr;
+            std::uint8_t flags = kUnseen;  // walking, blockade; kUnseen until the first look
+            int tile() const { return cell.tile; }
+            bool walking() const { return flags & kWalking; }
+            bool same(const State& o) const {
+                return ((std::bit_cast<std::uint64_t>(cell) ^ std::bit_cast<std::uint64_t>(o.cell)) |
+                        (reinterpret_cast<std::uintptr_t>(partner) ^ reinterpret_cast<std::uintptr_t>(o.partner)) |
+                        static_cast<std::uintptr_t>(flags ^ o.flags)) == 0;
+            }
+        } state;
+        static constexpr std::uint8_t kWalking = 1, kBlockade = 2, kUnseen = 0x80;
+        static State stateOf(const Coin& c) {
+            return {{c.CurrentTilePosition, c.blockedPathIndex}, c.otherPathBlocker.get(),
+                    static_cast<std::uint8_t>((c.CanMove ? kWalking : 0) | (c.isPathBlocker ? kBlockade : 0))};
+        }
         int walkFrom = 0;
         std::vector<int> blockadesAtStart;
     };
 
+    // Blockades matter on the shared track. In a home column and on a final cell the rules stack
+    // three and four pawns of a colour (each arrival links to its last partner only), and by the
+    // blockade test's arithmetic no move is ever held up there, so that bookkeeping is not checked.
+    int trackEnd() const { return table_.pawns.empty() ? 0 : table_.pawns.front().second->pawnMovementShiftMovement; }
+
+    void countBonusMoves(MatchReport& r) {
+        const int dice[2] = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
+        for (int k = 0; k < 2; ++k) {
+            if (isBonus(dice[k]) && dice[k] != lastDie_[k]) ++granted_;
+            if (isBonus(lastDie_[k]) && dice[k] == 0) ++r.bonusUsed;
+            lastDie_[k] = dice[k];
+        }
+    }
+    void noteFinishedColours(MatchReport& r) {
+        for (std::size_t k = 0; k < rules::kTurnOrder.size(); ++k) {
+            if (finished_[k] || !*cleared_[k]) continue;
+            finished_[k] = true;
+            r.finishingOrder.emplace_back(colourName(rules::kTurnOrder[k]));
+        }
+    }
+
     static std::string checkWalk(const Coin& pawn, int from, int to, const std::vector<int>& blockades) {
         const std::vector<int> walk = walkBetween(pawn, from, to);
+        const bool overBlockade = !walk.empty() && rules::reachesBlockade(walk, blockades, pawn.pawnMovementShiftMovement);
+        if (!walk.empty() && !overBlockade) return {};
         const std::string moved = describePawn(pawn) + " walked from " + std::to_string(from) + " to " + std::to_string(to);
         if (walk.empty()) return moved + ", which no walk of the rules does";
-        if (rules::reachesBlockade(walk, blockades, pawn.pawnMovementShiftMovement))
-            return moved + " over a blockade (table " + joinedInts(blockades) + ")";
-        return {};
+        return moved + " over a blockade (table " + joinedInts(blockades) + ")";
     }
     static std::string joinedInts(const std::vector<int>& v) {
         std::string s;
@@ -193,6 +223,7 @@ private:
 
     const Table& table_;
     std::vector<Seen> pawns_;
+    std::vector<int> lastBlockades_;
     int lastDie_[2] = {0, 0};
     // Each colour's cleared flag, and whether it is in the finishing order already.
     std::array<const bool*, rules::kTurnOrder.size()> cleared_{};
@@ -305,8 +336,7 @@ MatchReport MatchSimulator::run(std::uint64_t seed, const SavedMatch* from) {
             }
             engine_.step(dt);
             ++r.frames;
-            std::string broken = observer.afterFrame(r);
-            if (broken.empty()) broken = brokenRule(table);
+            const std::string broken = observer.afterFrame(r);
             if (!broken.empty()) {
                 r.violation = broken;
                 r.lastLogLines = platform::Log::takeCapturedLines();

@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include <optional>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -106,6 +108,7 @@ void Engine::loadScene(int index) {
 void Engine::replaceCurrentScene(int index) {
     auto copy = loader_->instantiate(index);  // throws before anything is torn down
     const CallingBehaviours calling(callingBehaviours_);
+    markStructureChanged();  // the lists are made again for the new screen, not taken apart first
     if (current_)
         while (!current_->roots_.empty()) destroyNow(current_->roots_.back().get());
     current_ = std::make_unique<Scene>(index, copy.name);
@@ -189,7 +192,7 @@ Node* Engine::adopt(std::unique_ptr<Node> node, Node* parent) {
     raw->parent_ = parent;
     if (parent && parent->destroyPending_) raw->markDestroyPending();
     (parent ? parent->children_ : scene->roots_).push_back(std::move(node));
-    markStructureChanged();
+    noteAddedSubtree(raw);
     raw->propagateActive(parent ? parent->activeInHierarchy() : true);
     return raw;
 }
@@ -219,12 +222,12 @@ void Engine::destroyNow(Node* node) {
     auto& siblings = node->parent_ ? node->parent_->children_ : node->scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [node](const auto& n) { return n.get() == node; });
     std::erase(startQueue_, nullptr);  // loads without frames between them must not pile up
+    unlistSubtree(node);
     std::unique_ptr<Node> owned;
     if (it != siblings.end()) {
         owned = std::move(*it);
         siblings.erase(it);
     }
-    markStructureChanged();
 }
 
 void Engine::flushDestroyed() {
@@ -281,38 +284,138 @@ void Engine::componentDeactivated(Component* c) {
     c->onDisable();
 }
 
+template <class F>
+void Engine::forEachList(F&& f) {
+    f(updaters_), f(guis_), f(pausables_), f(animators_), f(tapAreas_), f(viewpoints_), f(drawables_);
+}
+
+namespace {
+
+Node* nodeOf(Node* n) { return n; }
+Node* nodeOf(Component* c) { return c->node(); }
+template <class R>
+Node* nodeOf(const Role<R>& r) {
+    return r.component->node();
+}
+
+}  // namespace
+
 void Engine::refreshLists() {
-    if (!structureDirty_) return;
-    structureDirty_ = false;
+    if (!structureDirty_ && !subtreeAdded_) return;
     ++animatorSwitches_;  // the positions in the live animators' list change with the list
     // The animation pass goes on over the list it started with: that one is kept aside (once).
     if (animatorPassRunning_ && !animatorsKeptForPass_) {
         animatorWalk_.swap(animators_);
         animatorsKeptForPass_ = true;
     }
-    for (auto* list : {&updaters_, &guis_, &pausables_}) list->clear();
-    animators_.clear();
-    tapAreas_.clear();
-    viewpoints_.clear();
-    drawables_.clear();
+    if (!structureDirty_ && listAddedSubtree()) return;
+    structureDirty_ = subtreeAdded_ = false;
+    addedSubtree_ = {};
+    forEachList([](auto& list) { list.clear(); });
     for (auto& [_, nodes] : byName_) nodes.clear();
-    for (Node* r : roots())
-        forEachInSubtree(r, [this](Node* n) {
-            // Entries are never erased (names stay as keys), so a node's entry stays valid.
-            if (!n->nameIndexEntry_) n->nameIndexEntry_ = &byName_.try_emplace(n->name()).first->second;
-            n->nameIndexEntry_->push_back(n);
-            for (const auto& c : n->components_) {
-                Component* comp = c.get();
-                if (comp->info_ && comp->info_->hasUpdate) updaters_.push_back(comp);
-                if (comp->info_ && comp->info_->hasGui) guis_.push_back(comp);
-                const PlayedRoles roles = rolesOf(*comp);
-                listAs(animators_, comp, roles.animated);
-                listAs(tapAreas_, comp, roles.tapArea);
-                listAs(viewpoints_, comp, roles.viewpoint);
-                listAs(drawables_, comp, roles.drawable);
-                if (comp->info_ && comp->info_->create && !roles.drawable) pausables_.push_back(comp);
-            }
-        });
+    ++listsMade_;
+    placesKnown_ = true;
+    unnumberedSubtree_ = {};
+    std::uint32_t seq = 0;
+    for (Node* r : roots()) listSubtree(r, seq);
+}
+
+void Engine::listSubtree(Node* n, std::uint32_t& seq) {
+    n->listedIn_ = listsMade_;
+    n->listSeq_ = ++seq;
+    listNode(n);
+    for (std::size_t i = 0; i < n->childCount(); ++i) listSubtree(n->child(i), seq);
+    n->listSeqLast_ = seq;
+}
+
+void Engine::listNode(Node* n) {
+    // Entries are never erased (names stay as keys), so a node's entry stays valid.
+    if (!n->nameIndexEntry_) n->nameIndexEntry_ = &byName_.try_emplace(n->name()).first->second;
+    n->nameIndexEntry_->push_back(n);
+    for (const auto& c : n->components_) {
+        Component* comp = c.get();
+        if (comp->info_ && comp->info_->hasUpdate) updaters_.push_back(comp);
+        if (comp->info_ && comp->info_->hasGui) guis_.push_back(comp);
+        const PlayedRoles roles = rolesOf(*comp);
+        listAs(animators_, comp, roles.animated);
+        listAs(tapAreas_, comp, roles.tapArea);
+        listAs(viewpoints_, comp, roles.viewpoint);
+        listAs(drawables_, comp, roles.drawable);
+        if (comp->info_ && comp->info_->create && !roles.drawable) pausables_.push_back(comp);
+    }
+}
+
+std::optional<std::uint32_t> Engine::placeBefore(const Node* added) const {
+    const auto listed = [this](const Node* n) { return n->listedIn_ == listsMade_; };
+    const auto& siblings = added->parent_ ? added->parent_->children_ : added->scene_->roots_;
+    if (siblings.size() >= 2) {  // it went after the others: after the last node below the one before
+        const Node* before = siblings[siblings.size() - 2].get();
+        return listed(before) ? std::optional(before->listSeqLast_) : std::nullopt;
+    }
+    if (added->parent_) return listed(added->parent_) ? std::optional(added->parent_->listSeq_) : std::nullopt;
+    // The first root of its scene: the kept scene's roots come after the current one's.
+    if (added->scene_ == current_.get() || !current_ || current_->roots_.empty()) return 0;
+    const Node* last = current_->roots_.back().get();
+    return listed(last) ? std::optional(last->listSeqLast_) : std::nullopt;
+}
+
+void Engine::noteAddedSubtree(Node* root) {
+    // Like any change of the tree, the new nodes join the lists when they are next asked for.
+    if (structureDirty_ || subtreeAdded_) return markStructureChanged();
+    subtreeAdded_ = true;
+    addedSubtree_ = root->ref();
+}
+
+bool Engine::listAddedSubtree() {
+    subtreeAdded_ = false;
+    Node* root = std::exchange(addedSubtree_, {}).get();
+    if (!root) return true;  // gone before it was listed
+    const std::optional<std::uint32_t> place = placesKnown_ ? placeBefore(root) : std::nullopt;
+    if (!place) return false;
+    // Every list is in depth-first order: the new entries, appended, move to just after the last
+    // entry of a node at or before the place before the new subtree. Nodes without a place
+    // number (the new ones) count as standing there.
+    const std::uint32_t after = *place;
+    const std::uint64_t made = listsMade_;
+    const auto placeOf = [after, made](const Node* n) { return n->listedIn_ == made ? n->listSeq_ : after; };
+    const auto movedIntoPlace = [&](auto& list, std::size_t oldSize) {
+        const auto end = list.begin() + static_cast<std::ptrdiff_t>(oldSize);
+        const auto at = std::partition_point(list.begin(), end, [&](const auto& e) { return placeOf(nodeOf(e)) <= after; });
+        std::rotate(at, end, list.end());
+    };
+    std::size_t sizes[7], k = 0;
+    forEachList([&](auto& list) { sizes[k++] = list.size(); });
+    forEachInSubtree(root, [&](Node* n) {
+        listNode(n);
+        movedIntoPlace(*n->nameIndexEntry_, n->nameIndexEntry_->size() - 1);
+    });
+    k = 0;
+    forEachList([&](auto& list) { movedIntoPlace(list, sizes[k++]); });
+    placesKnown_ = false;
+    unnumberedSubtree_ = root->ref();
+    return true;
+}
+
+void Engine::unlistSubtree(Node* root) {
+    // Gone nodes leave the lists at once (the lists must not hold them); during the animation
+    // pass, whose walk holds positions in the list, the lists are made again when next asked for.
+    if (structureDirty_ || animatorPassRunning_) return markStructureChanged();
+    const bool numbered = root->listedIn_ == listsMade_;
+    const auto below = [root, numbered, made = listsMade_](const Node* n) {
+        if (n->listedIn_ == made) return numbered && n->listSeq_ >= root->listSeq_ && n->listSeq_ <= root->listSeqLast_;
+        for (; n; n = n->parent())
+            if (n == root) return true;
+        return false;
+    };
+    forEachList([&](auto& list) { std::erase_if(list, [&](const auto& e) { return below(nodeOf(e)); }); });
+    forEachInSubtree(root, [](Node* n) {
+        if (n->nameIndexEntry_) std::erase(*n->nameIndexEntry_, n);
+    });
+    if (unnumberedSubtree_.get() == root) {
+        placesKnown_ = true;
+        unnumberedSubtree_ = {};
+    }
+    ++animatorSwitches_;
 }
 
 // ---------------------------------------------------------------- the frame

@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 #include <memory>
+#include <optional>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -179,6 +180,16 @@ public:
 
 private:
     void refreshLists();
+    void listSubtree(Node* n, std::uint32_t& seq);
+    void listNode(Node* n);
+    template <class F>
+    void forEachList(F&& f);
+    // A subtree that is added or goes changes the lists in place instead of having them made
+    // again (a pawn's firework comes and goes some thirty times a match).
+    void noteAddedSubtree(Node* root);
+    bool listAddedSubtree();
+    std::optional<std::uint32_t> placeBefore(const Node* added) const;
+    void unlistSubtree(Node* root);
     /// On, on an active node, and not about to be destroyed: the frame's hot loops ask this often.
     static bool isLive(const Component* c);
     void deliverInput();
@@ -227,6 +238,14 @@ private:
     // asked for now waits for the end of the frame.
     bool callingBehaviours_ = false;
     bool structureDirty_ = true;
+    std::uint64_t listsMade_ = 0;  // rebuilds of the lists so far
+    // The one subtree put into the lists in place since the last rebuild: its nodes have no place
+    // numbers, so another subtree can be placed in place only once it has gone again.
+    NodeRef unnumberedSubtree_;
+    bool placesKnown_ = false;
+    // The one subtree added since the lists were last asked for, when that is the only change.
+    NodeRef addedSubtree_;
+    bool subtreeAdded_ = false;
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

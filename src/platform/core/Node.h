@@ -120,6 +120,11 @@ private:
     // This name's entry in the engine's index of names, once the index has met the node: the lists
     // are rebuilt whenever a pawn's firework comes or goes, and the name is not hashed again then.
     std::vector<Node*>* nameIndexEntry_ = nullptr;
+    // Where the engine's last rebuild of its lists met the node, and the last node below it, in
+    // depth-first order (valid while listedIn_ is that rebuild's number): a subtree that comes or
+    // goes is put into or taken out of the lists in place.
+    std::uint64_t listedIn_ = 0;
+    std::uint32_t listSeq_ = 0, listSeqLast_ = 0;
     std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -20,6 +20,10 @@ struct NodeBuilder {
         child->parent_ = &parent;
         parent.children_.push_back(std::move(child));
     }
+    static void reserve(Node& n, std::size_t components, std::size_t children) {
+        n.components_.reserve(components);
+        n.children_.reserve(children);
+    }
     static void attachComponent(Node& n, std::unique_ptr<Component> c, const ClassInfo* info, bool enabled) {
         c->node_ = &n;
         c->info_ = info;
@@ -33,6 +37,7 @@ struct SceneLoader::Prototype {
     std::string name;
     std::vector<std::unique_ptr<Node>> roots;
     std::vector<bool> keep;
+    std::size_t nodeCount = 0;  // the copy's remap table is made this big at once
 };
 
 namespace {
@@ -198,6 +203,7 @@ std::unique_ptr<SceneLoader::Prototype> SceneLoader::parse(const std::filesystem
         }
         for (const auto& p : pending) fillFields(p, resolver);
         for (const auto& root : proto->roots) checkBindings(*root, root->name());
+        for (const auto& root : proto->roots) forEachInSubtree(root.get(), [&](Node*) { ++proto->nodeCount; });
     } catch (const DataError& e) {
         throw DataError(file.string() + ": " + e.what());
     } catch (const json::exception& e) {  // a value of a type no check above expected
@@ -220,6 +226,7 @@ SceneLoader::SceneCopy SceneLoader::instantiate(int index) {
     const Prototype& proto = prototype(index);
     SceneCopy copy{proto.name, {}, proto.keep};
     NodeRemap map;
+    map.reserve(proto.nodeCount);
     for (const auto& r : proto.roots) copy.roots.push_back(copyNode(*r, map, engine_));
     for (auto& r : copy.roots) remapAll(*r, map);
     return copy;
@@ -240,6 +247,7 @@ void copyInto(const Node& from, Node& to, NodeRemap& map, Engine& engine) {
     to.setLocalPosition(from.localPosition());
     to.setLocalScale(from.localScale());
     to.setLocalRotation(from.localRotation());
+    NodeBuilder::reserve(to, from.components().size(), from.children().size());
     for (const auto& c : from.components())
         NodeBuilder::attachComponent(to, c->classInfo().clone(*c), &c->classInfo(), c->enabled());
     for (const auto& child : from.children()) NodeBuilder::attachChild(to, copyNode(*child, map, engine));
