@@ -80,6 +80,7 @@ Node::Node(Engine& engine, std::string name)
 Node::~Node() {
     *cell_ = nullptr;
     children_.clear();
+    forgetAsked();
     components_.clear();
 }
 
@@ -174,6 +175,7 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
     c->node_ = this;
     if (!c->info_) c->info_ = Registry::find(std::type_index(typeid(*c)));
     components_.push_back(std::move(component));
+    forgetAsked();
     engine_.markStructureChanged();
     if (activeInHierarchy_) engine_.componentActivated(c);
     return c;

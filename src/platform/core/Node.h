@@ -73,9 +73,17 @@ public:
     T* get() const {
         static const ClassInfo* const exact = registeredClassOf(typeid(T));
         if (exact) {
+            if (asked_[0].info == exact) return static_cast<T*>(asked_[0].found);
+            if (asked_[1].info == exact) return static_cast<T*>(asked_[1].found);
+            Component* found = nullptr;
             for (const auto& c : components_)
-                if (c->info_ == exact) return static_cast<T*>(c.get());
-            return nullptr;
+                if (c->info_ == exact) {
+                    found = c.get();
+                    break;
+                }
+            asked_[1] = asked_[0];
+            asked_[0] = {exact, found};
+            return static_cast<T*>(found);
         }
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -136,6 +144,15 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The two classes last asked for by get() and what they found: a pawn's node is asked for its
+    // pawn and its cue many times a turn. Components are only ever added, and adding one forgets
+    // the answers.
+    struct Asked {
+        const ClassInfo* info = nullptr;
+        Component* found = nullptr;
+    };
+    mutable Asked asked_[2];
+    void forgetAsked() { asked_[0] = asked_[1] = {}; }
     std::shared_ptr<Node*> cell_;
 };
 
