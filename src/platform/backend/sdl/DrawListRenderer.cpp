@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -276,6 +277,7 @@ void DrawListRenderer::render(const DrawList& list) {
 }
 
 std::size_t DrawListRenderer::drawBottom(const DrawList& list, const SDL_Rect& view) {
+    const bool betBefore = std::exchange(betOnStillFrame_, false);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const bool sameFrame = sameSettings(list, lastFrame_) && backdrop_.width == width && backdrop_.height == height;
@@ -291,6 +293,15 @@ std::size_t DrawListRenderer::drawBottom(const DrawList& list, const SDL_Rect& v
     if (backdropHolds) {
         SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
         return kept;
+    }
+    // A frame with nothing in common with the one before (a new screen) goes whole into the
+    // backdrop, on the bet that it stands still: its next frame then copies it instead of drawing
+    // it all again. A bottom that changes every frame loses the bet, so it is not made twice running.
+    if (still == 0 && !betBefore && !lastItems_.empty() && !list.items.empty() && view.w > 0 && view.h > 0 &&
+        makeBackdrop(list, list.items.size(), view)) {
+        betOnStillFrame_ = true;
+        SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
+        return list.items.size();
     }
     drawBackground(list, view);
     return 0;

@@ -108,6 +108,7 @@ private:
         int width = 0, height = 0;
         SDL_Color colour{};
     } plain_;
+    bool betOnStillFrame_ = false;     // the frame before went whole into the backdrop
     std::vector<DrawItem> lastItems_;  // what the frame before showed
     DrawList lastFrame_;               // its settings (no items)
     std::set<std::string> broken_;  // files that failed once: neither retried nor logged again every frame

@@ -86,6 +86,11 @@ TEST(BackdropTest, EveryFrameLooksAsIfDrawnAfresh) {
         {"the cover hides everything", [](DrawList& l) { l.items.back().tint.a = 1; }},
         {"the top item moves under the cover", [](DrawList& l) { l.items[l.items.size() - 2].cx -= 4; }},
         {"the cover goes", [](DrawList& l) { l.items.pop_back(); }},
+        {"another screen comes", [](DrawList& l) {
+             l.items = {rect(45, 80, 90, 150, {0.3f, 0.3f, 0.6f, 1}), rect(45, 40, 60, 30, {1, 0.8f, 0, 1}, 6)};
+         }},
+        {"the new screen stands still", [](DrawList&) {}},
+        {"its top item moves", [](DrawList& l) { l.items.back().cy += 5; }},
         {"nothing at last", [](DrawList&) {}},
     };
     Target kept;
