@@ -37,9 +37,16 @@ first_window_frame() {
     start=$EPOCHREALTIME
     coproc GAME { exec "$game" --prefs "$work/prefs" 2>&1; }
     local pid=$GAME_PID
-    while IFS= read -r -u "${GAME[0]}" line; do
-        [[ $line == *"Window: first frame shown"* ]] && break
+    local shown=""
+    # A game that fails at start shows its error in a box and never logs the frame: give up.
+    while IFS= read -r -t 20 -u "${GAME[0]}" line; do
+        [[ $line == *"Window: first frame shown"* ]] && shown=yes && break
     done
+    if [[ -z $shown ]]; then
+        kill "$pid" 2>/dev/null || true
+        echo "launch_time: the window showed no frame within 20 s" >&2
+        exit 1
+    fi
     end=$EPOCHREALTIME
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true

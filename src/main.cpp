@@ -93,7 +93,7 @@ int runWindowed(platform::Engine& engine, const Options& o) {
                      "  dicetable --drive                            takes drive commands on stdin\n";
         return 2;
     }
-    // The window loads the first scene once its screen size and sound output are in place.
+    // The window loads the first scene once its screen size is known and its sound output chosen.
     return platform::sdl::runWindow(engine, {.startScene = launch::startScene(engine, o.scene)});
 }
 

@@ -15,6 +15,8 @@ namespace {
 /// A sprite side beyond this (sprite pixels, 100 per world unit) is a mistake in the file, and
 /// would make the renderer ask for a picture of that size.
 constexpr float kMaxSpriteSide = 16384;
+// A soft picture rasterised smaller than a tenth of its size would show its pixels even stretched.
+constexpr float kMinRasterScale = 0.1f;
 
 bool isNameChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -152,6 +154,12 @@ void measureSvg(Sprite& s) {
         s.height = h[0];
     }
     checkSpriteSize(s, file);
+    if (const std::string* scale = tag.attribute("data-raster-scale")) {
+        const std::vector<float> share = tag.numbers("data-raster-scale", *scale, false);
+        if (share.size() != 1 || !(share[0] >= kMinRasterScale && share[0] <= 1))
+            tag.fail(0, "data-raster-scale=\"" + scale->substr(0, 60) + "\" is not one number from 0.1 to 1");
+        s.rasterScale = share[0];
+    }
 }
 
 void measurePng(Sprite& s) {

@@ -19,6 +19,10 @@ struct Sprite {
     std::filesystem::path file;
     float width = 0, height = 0;  // sprite pixels
     bool isSvg = false;
+    /// An SVG with nothing sharp in it (smooth gradients only) says so in its root tag
+    /// (`data-raster-scale`): it is rasterised at this share of the size it is shown at and
+    /// stretched, which looks the same and costs the rasteriser that share squared.
+    float rasterScale = 1;
 };
 
 /// A sound file.

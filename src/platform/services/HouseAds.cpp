@@ -124,10 +124,12 @@ void HouseAds::record(json request) {
 }
 
 void HouseAds::ask(double delay, std::function<void(Reports&)> run) {
+    ++outstanding_;
     asked_.push_back({clock_ + delay, nextOrder_++, std::move(run)});
 }
 
 void HouseAds::later(double delay, std::function<void(Reports&)> run) {
+    ++outstanding_;
     tasks_.push({clock_ + delay, nextOrder_++, std::move(run)});
 }
 
@@ -263,8 +265,13 @@ HouseAds::State HouseAds::state() const {
 bool HouseAds::caughtUp() const { return !working_ && (tasks_.empty() || tasks_.top().due > clock_ + kDueTolerance); }
 
 void HouseAds::advanceTo(double seconds) {
+    // Every frame of a match without ads: nothing to hand over or wait for.
+    if (outstanding_.load() == 0) {
+        if (seconds > clock_) clock_ = seconds;
+        return;
+    }
     std::unique_lock lock(mutex_);
-    clock_ = std::max(clock_, seconds);
+    if (seconds > clock_) clock_ = seconds;
     for (Task& t : asked_) tasks_.push(std::move(t));
     asked_.clear();
     if (caughtUp()) return;
@@ -287,6 +294,7 @@ void HouseAds::run() {
         reports.clear();  // what the calls hold goes before the lock is taken again
         lock.lock();
         working_ = false;
+        --outstanding_;
         if (caughtUp()) reported_.notify_all();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -122,7 +123,11 @@ private:
     std::priority_queue<Task, std::vector<Task>, std::greater<>> tasks_;
     std::vector<Task> asked_;  // from the game's thread, until the frame ends
     std::uint64_t nextOrder_ = 0;
-    double clock_ = 0;
+    // The stand-in's clock: read under the lock, and moved on without it while no work is out.
+    std::atomic<double> clock_ = 0;
+    // Work asked for, waiting or running: only the game's thread adds work while there is none
+    // (the SDK's thread adds it only from a task), so none out means none can come meanwhile.
+    std::atomic<int> outstanding_ = 0;
     bool working_ = false;  // the thread is running a task
     bool stopping_ = false;
     bool initialized_ = false;

@@ -22,10 +22,11 @@ protected:
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", (folder_.path() / "out.raw").c_str(), 1);
         AppController::isMusic = true;
-        mixer_ = platform::sdl::MixerAudio::open();
+        mixer_ = openMixer();
         ASSERT_TRUE(mixer_);
         start().setAudio(mixer_.get());
     }
+    virtual std::unique_ptr<platform::sdl::MixerAudio> openMixer() { return platform::sdl::MixerAudio::open(); }
     void TearDown() override {
         EngineHarness::TearDown();  // the scenes end before the mixer they play on
         mixer_.reset();
@@ -65,6 +66,43 @@ TEST_F(MusicOnTheMixerTest, TrackKeepsPlayingThroughASceneChange) {
     load(2);
     steps(30);
     EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+/// The window's way: the sound card is still being opened while the first screens run.
+class MusicOnALateMixerTest : public MusicOnTheMixerTest {
+protected:
+    std::unique_ptr<platform::sdl::MixerAudio> openMixer() override {
+        return platform::sdl::MixerAudio::openInBackground();
+    }
+    /// What the window does at the start of each frame, until the device is open.
+    void finishOpening() {
+        for (int waited = 0; waited < 5000 && !mixer_->finishOpening(); waited += 5) SDL_Delay(5);
+        ASSERT_TRUE(mixer_->finishOpening()) << "the device neither opened nor failed";
+    }
+};
+
+TEST_F(MusicOnALateMixerTest, TrackAskedForBeforeTheDeviceOpensStartsWhenItDoes) {
+    load(1);
+    steps(1);
+    finishOpening();
+    EXPECT_TRUE(Mix_PlayingMusic()) << "the track of a fresh launch, late but not lost";
+
+    pressMusicSwitch();
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(MusicOnALateMixerTest, SwitchTurnedOffBeforeTheDeviceOpensKeepsItQuiet) {
+    load(1);
+    steps(1);
+    pressMusicSwitch();
+    finishOpening();
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    load(2);
+    steps(2);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    pressMusicSwitch();
+    EXPECT_TRUE(Mix_PlayingMusic()) << "switched on again, the track plays";
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ const BadSprite kBadSprites[] = {
     {"unclosed comment", "comment.svg", "<!-- " + std::string(1000, '-'), "unclosed comment"},
     {"another root element", "html.svg", "<html><svg viewBox=\"0 0 5 5\"></svg></html>", "not <svg>"},
     {"error on a later line", "lines.svg", "<?xml version=\"1.0\"?>\n\n<svg\n viewBox=\"0 0 a b\">", ":3:"},
+    {"raster scale of zero", "unscaled.svg", svg(R"(viewBox="0 0 5 5" data-raster-scale="0")"), "data-raster-scale"},
+    {"raster scale above 1", "upscaled.svg", svg(R"(viewBox="0 0 5 5" data-raster-scale="2")"), "from 0.1 to 1"},
+    {"raster scale of two numbers", "pair.svg", svg(R"(viewBox="0 0 5 5" data-raster-scale="0.5 0.5")"),
+     "data-raster-scale"},
+    {"raster scale of NaN", "nan-scale.svg", svg(R"(viewBox="0 0 5 5" data-raster-scale="nan")"), "data-raster-scale"},
     {"not a PNG", "text.png", "just some text, long enough to be read as a header", "not a PNG"},
     {"PNG of zero width", "empty.png", pngHeader(0, 10), "not within"},
     {"PNG of absurd size", "vast.png", pngHeader(4000000000u, 10), "not within"},
@@ -89,6 +94,14 @@ TEST(AssetErrorsTest, SvgSizeComesFromTheRootTagOnly) {
     const Sprite* pixels = assets.sprite("pixels");
     EXPECT_FLOAT_EQ(pixels->width, 30);
     EXPECT_FLOAT_EQ(pixels->height, 12);
+    EXPECT_FLOAT_EQ(pixels->rasterScale, 1) << "rasterised at the size shown unless it says otherwise";
+}
+
+TEST(AssetErrorsTest, SoftSvgSaysInItsRootTagHowSmallItMayBeRasterised) {
+    TempDir root;
+    root.write("sprites/soft.svg", svg(R"(viewBox="0 0 720 1280" data-raster-scale="0.5")"));
+    Assets assets({root.path()});
+    EXPECT_FLOAT_EQ(assets.sprite("soft")->rasterScale, 0.5f);
 }
 
 TEST(AssetErrorsTest, NamesThatLeaveTheAssetFoldersAreRefusedWhateverTheirLength) {

@@ -27,19 +27,84 @@ Mix_Chunk* loadChunk(const std::string& file) {
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
-    auto audio = std::make_unique<SubsystemGuard>(SDL_INIT_AUDIO);
-    if (!audio->ok() || Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::line(std::string("Audio: no device (") + SDL_GetError() + ") - running silent");
+    Device device = openDevice();
+    if (!device.audio) {
+        Log::line("Audio: no device (" + device.error + ") - running silent");
         return nullptr;
     }
-    const int channels = Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerAudio>(new MixerAudio(std::move(audio), channels));
+    std::unique_ptr<MixerAudio> mixer(new MixerAudio());
+    mixer->takeDevice(std::move(device));
+    return mixer;
 }
 
-MixerAudio::MixerAudio(std::unique_ptr<SubsystemGuard> audio, int channels)
-    : audio_(std::move(audio)), channelVoices_(static_cast<std::size_t>(std::max(channels, 0)), 0) {}
+std::unique_ptr<MixerAudio> MixerAudio::openInBackground() {
+    std::unique_ptr<MixerAudio> mixer(new MixerAudio());
+    mixer->opener_ = SDL_CreateThread(&MixerAudio::runOpener, "dt-open-audio", mixer.get());
+    if (!mixer->opener_) runOpener(mixer.get());  // no thread to spare: open it here
+    return mixer;
+}
+
+int SDLCALL MixerAudio::runOpener(void* mixer) {
+    auto* m = static_cast<MixerAudio*>(mixer);
+    m->device_ = openDevice();
+    m->opened_.store(true, std::memory_order_release);
+    return 0;
+}
+
+void MixerAudio::joinOpener() {
+    if (!opener_) return;
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+}
+
+MixerAudio::Device MixerAudio::openDevice() {
+    Device device;
+    device.audio = std::make_unique<SubsystemGuard>(SDL_INIT_AUDIO);
+    if (!device.audio->ok() || Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        device.error = SDL_GetError();  // SDL keeps the text per thread: taken on the thread that failed
+        device.audio.reset();  // on the opener's thread too: with no card, SDL may take a while to give up
+        return device;
+    }
+    device.channels = Mix_AllocateChannels(kChannels);
+    return device;
+}
+
+bool MixerAudio::finishOpening() {
+    if (state_ != State::Opening) return true;
+    if (!opened_.load(std::memory_order_acquire)) return false;
+    joinOpener();
+    takeDevice(std::move(device_));
+    return true;
+}
+
+void MixerAudio::takeDevice(Device device) {
+    std::vector<Waiting> waiting = std::move(waiting_);
+    waiting_.clear();
+    if (!device.audio) {
+        Log::line("Audio: no device (" + device.error + ") - running silent");
+        state_ = State::Silent;
+        musicVoice_ = 0;
+        return;
+    }
+    audio_ = std::move(device.audio);
+    channelVoices_.assign(static_cast<std::size_t>(std::max(device.channels, 0)), 0);
+    state_ = State::Open;
+    for (const Waiting& w : waiting) {
+        if (w.music) {
+            musicVoice_ = startMusic(*w.clip, w.loop, w.volume) ? w.voice : 0;
+        } else if (const int channel = startOnChannel(*w.clip, w.loop, w.volume); channel >= 0) {
+            channelVoices_[static_cast<std::size_t>(channel)] = w.voice;
+        }
+    }
+}
 
 MixerAudio::~MixerAudio() {
+    joinOpener();  // closed while the device was still opening, or before a frame asked
+    if (state_ == State::Opening && device_.audio) {
+        audio_ = std::move(device_.audio);
+        state_ = State::Open;
+    }
+    if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     chunks_.clear();  // chunks and tracks go before the device they play on
@@ -48,30 +113,60 @@ MixerAudio::~MixerAudio() {
 }
 
 int MixerAudio::play(const AudioClip& clip, bool loop, float volume) {
-    Mix_Chunk* c = chunk(clip);
-    if (!c) return 0;
-    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-    if (channel < 0 || channel >= static_cast<int>(channelVoices_.size())) return 0;  // every voice busy
-    Mix_Volume(channel, mixerVolume(volume));
+    if (state_ != State::Open) {
+        // A silent voice, as on a machine without sound; a loop waits for the device.
+        ++lastVoice_;
+        if (state_ == State::Opening && loop) waiting_.push_back({lastVoice_, &clip, loop, volume, false});
+        return lastVoice_;
+    }
+    const int channel = startOnChannel(clip, loop, volume);
+    if (channel < 0) return 0;
     channelVoices_[static_cast<std::size_t>(channel)] = ++lastVoice_;
     return lastVoice_;
 }
 
+int MixerAudio::startOnChannel(const AudioClip& clip, bool loop, float volume) {
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return -1;
+    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(channelVoices_.size())) return -1;  // every voice busy
+    Mix_Volume(channel, mixerVolume(volume));
+    return channel;
+}
+
 int MixerAudio::playMusic(const AudioClip& clip, bool loop, float volume) {
+    if (state_ != State::Open) {
+        if (state_ == State::Silent) return ++lastVoice_;
+        std::erase_if(waiting_, [](const Waiting& w) { return w.music; });  // one track at a time
+        musicVoice_ = ++lastVoice_;
+        waiting_.push_back({musicVoice_, &clip, loop, volume, true});
+        return musicVoice_;
+    }
+    if (!startMusic(clip, loop, volume)) return 0;
+    musicVoice_ = ++lastVoice_;
+    return musicVoice_;
+}
+
+bool MixerAudio::startMusic(const AudioClip& clip, bool loop, float volume) {
     Mix_Music* track = music(clip);
-    if (!track) return 0;
+    if (!track) return false;
     // The volume goes first: set after the start, the first buffer would still play at the old one.
     Mix_VolumeMusic(mixerVolume(volume));
     if (Mix_PlayMusic(track, loop ? -1 : 1) != 0) {
         Log::line("Audio: cannot play music '" + clip.name + "': " + Mix_GetError());
         musicVoice_ = 0;
-        return 0;
+        return false;
     }
-    musicVoice_ = ++lastVoice_;
-    return musicVoice_;
+    return true;
 }
 
 void MixerAudio::stop(int voice) {
+    if (state_ == State::Opening) {
+        std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
+        if (isMusicVoice(voice)) musicVoice_ = 0;
+        return;
+    }
+    if (state_ != State::Open) return;
     if (isMusicVoice(voice)) {
         Mix_HaltMusic();
         musicVoice_ = 0;
@@ -81,6 +176,9 @@ void MixerAudio::stop(int voice) {
 }
 
 void MixerAudio::setVolume(int voice, float volume) {
+    for (Waiting& w : waiting_)
+        if (w.voice == voice) w.volume = volume;
+    if (state_ != State::Open) return;
     if (isMusicVoice(voice))
         Mix_VolumeMusic(mixerVolume(volume));
     else if (const int channel = channelOf(voice); channel >= 0)
@@ -88,6 +186,8 @@ void MixerAudio::setVolume(int voice, float volume) {
 }
 
 bool MixerAudio::isPlaying(int voice) const {
+    if (state_ != State::Open)  // a waiting sound is on its way
+        return std::any_of(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.voice == voice; });
     if (isMusicVoice(voice)) return Mix_PlayingMusic() != 0;
     const int channel = channelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/Assets.h"
@@ -10,12 +11,26 @@
 namespace platform::sdl {
 namespace {
 
-SDL_Surface* rasteriseSvg(const std::string& file, int width, int height) {
+SDL_Surface* rasteriseSvgFile(const std::string& file, int width, int height) {
     SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
     if (!in) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(in, width, height);
     SDL_RWclose(in);
     return surface;
+}
+
+/// A soft picture (Sprite::rasterScale) is rasterised smaller and stretched to the size asked for
+/// here, off the renderer's thread, so it is drawn exactly like any other: the rasteriser costs by
+/// the pixel (the table the size of a tall window took a tenth of a second), the stretch far less.
+SDL_Surface* rasteriseSvg(const Sprite& sprite, int width, int height) {
+    const std::string file = sprite.file.string();
+    if (sprite.rasterScale >= 1) return rasteriseSvgFile(file, width, height);
+    auto shrunk = [&](int side) { return std::max(1, static_cast<int>(std::lround(side * sprite.rasterScale))); };
+    const SurfacePtr small(rasteriseSvgFile(file, shrunk(width), shrunk(height)));
+    if (!small) return nullptr;
+    SurfacePtr full(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, small->format->format));
+    if (!full || SDL_SoftStretchLinear(small.get(), nullptr, full.get(), nullptr) != 0) return nullptr;
+    return full.release();
 }
 
 std::size_t bytesOf(const LoadedPicture& picture) {
@@ -28,7 +43,7 @@ std::size_t bytesOf(const LoadedPicture& picture) {
 LoadedPicture loadPicture(const Sprite& sprite, int width, int height) {
     const std::string file = sprite.file.string();
     LoadedPicture picture;
-    picture.surface.reset(sprite.isSvg ? rasteriseSvg(file, width, height) : IMG_Load(file.c_str()));
+    picture.surface.reset(sprite.isSvg ? rasteriseSvg(sprite, width, height) : IMG_Load(file.c_str()));
     if (!picture.surface) picture.error = SDL_GetError();
     return picture;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "platform/backend/sdl/DrawListRenderer.h"
@@ -38,12 +39,38 @@ SDL_Point fittedWindowSize(const WindowOptions& options) {
     return {std::max(w, 90), std::max(h, 160)};
 }
 
+/// Whether OpenGL here would be drawn by the processor: Mesa does so where the machine has no
+/// graphics device to render on (a server, a virtual display, a virtual machine without a virtual
+/// GPU). Setting that up takes longer than SDL's own software renderer needs to draw the game's
+/// frames, and it draws them no faster.
+bool noGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return false;
+    return true;
+#else
+    return false;  // the system's own accelerated renderer
+#endif
+}
+
+RendererPtr createSoftwareRenderer(SDL_Window* window) {
+    // Without this SDL opens an OpenGL context to see whether to show the picture through it.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+/// The accelerated renderer where there is a graphics device, unless SDL_RENDER_DRIVER names one.
 RendererPtr createRenderer(SDL_Window* window) {
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && noGraphicsDevice()) {
+        Log::line("Window: no graphics device - drawing in software");
+        return createSoftwareRenderer(window);
+    }
     RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!r) {
         Log::line(std::string("Window: no accelerated renderer (") + SDL_GetError() +
                   ") - drawing in software");
-        r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+        r = createSoftwareRenderer(window);
     }
     return r;
 }
@@ -136,8 +163,8 @@ void followWindowSize(SDL_Window* window, SDL_Renderer* renderer, EventTranslato
 }
 
 /// Frames until the player closes the window or the game quits: events in, one engine step of
-/// real elapsed time, the frame out.
-void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
+/// real elapsed time, the frame out. Sounds reach the speakers from the frame the mixer is open in.
+void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, MixerAudio* mixer) {
     DrawListRenderer drawer(renderer, engine.assets());
     EventTranslator input;
     FramePacer pacer;
@@ -151,6 +178,7 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
         if (input.quitRequested() || engine.services().system().quitRequested()) return;
         for (bool paused : input.takePauseChanges()) engine.reportAppPaused(paused);
         engine.setInput(input.takeFrame());
+        if (mixer) mixer->finishOpening();
         engine.step(pacer.tick());
         if (engine.services().system().quitRequested()) return;
         screenSleep.follow(engine.sleepTimeout);
@@ -188,11 +216,14 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         Log::line(std::string("Window: cannot draw into the window: ") + SDL_GetError());
         return 1;
     }
-    const std::unique_ptr<MixerAudio> mixer = MixerAudio::open();
+    // Opening the sound card (or finding there is none) takes longer than the first frame needs
+    // to be drawn: it goes on beside the frames, and sounds wait for it (MixerAudio). Started only
+    // now: SDL sets and reads its hints without a lock, and making a renderer sets some.
+    const std::unique_ptr<MixerAudio> mixer = MixerAudio::openInBackground();
     const EngineHookup hookup(engine, mixer.get());
     if (int w = 0, h = 0; drawableSize(renderer.get(), w, h)) engine.setScreenSize(w, h);
     if (options.startScene >= 0) engine.loadScene(options.startScene);
-    runFrames(engine, window.get(), renderer.get());
+    runFrames(engine, window.get(), renderer.get(), mixer.get());
     engine.reportAppQuit();
     return 0;
 }

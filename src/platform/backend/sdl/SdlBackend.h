@@ -11,9 +11,9 @@ namespace platform::sdl {
 struct WindowOptions {
     int width = 0, height = 0;  // 0: a 9:16 window that fits the desktop
     std::string title = "Dice Table";
-    /// A scene to load once the window and the sound are up (-1: keep the engine's current one).
-    /// Loading it here lets sounds started as the scene appears reach the speakers, and lets the
-    /// scene see the window's real size from its first moment.
+    /// A scene to load once the window is up (-1: keep the engine's current one). Loading it here
+    /// lets the music it starts as it appears reach the speakers (once the sound card is open:
+    /// `MixerAudio`), and lets the scene see the window's real size from its first moment.
     int startScene = -1;
 };
 

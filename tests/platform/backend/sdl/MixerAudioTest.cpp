@@ -55,6 +55,13 @@ protected:
         return false;
     }
 
+    /// Waits until the device opened in the background is open or has failed (the window asks
+    /// once a frame; nothing waiting is started before it asks).
+    static void finishOpening(MixerAudio& audio) {
+        for (int waited = 0; waited < 5000 && !audio.finishOpening(); waited += 5) SDL_Delay(5);
+        ASSERT_TRUE(audio.finishOpening()) << "the device neither opened nor failed";
+    }
+
     support::TempDir folder_;
     Assets assets_{{DT_SOURCE_ASSETS}};
 };
@@ -122,6 +129,75 @@ TEST_F(MixerAudioTest, ClipThatCannotLoadIsSkippedAndLoggedOnce) {
     EXPECT_EQ(audio->playMusic(brokenTrack, true, 1.0f), 0);
     EXPECT_THAT(Log::takeCapturedLines(),
                 ElementsAre(StartsWith("Audio: cannot load music 'broken-track' from " + file.string())));
+}
+
+TEST_F(MixerAudioTest, MusicAskedForWhileTheDeviceOpensIsHeardOnceItIsOpen) {
+    const auto audio = MixerAudio::openInBackground();
+    const int track = audio->playMusic(*assets_.clip("music"), true, 0.2f);
+    EXPECT_GT(track, 0);
+    EXPECT_TRUE(audio->isPlaying(track)) << "on its way";
+    audio->setVolume(track, 1.0f);  // the volume it starts with is the last one given
+    finishOpening(*audio);
+
+    EXPECT_TRUE(audio->isPlaying(track));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_TRUE(waitForSound()) << "only silence reached " << raw();
+    audio->stop(track);  // the voice it was given before the device opened is the one that plays
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(MixerAudioTest, WhileTheDeviceOpensOnlyTheLastTrackAndLoopsNotStoppedStartLater) {
+    const auto audio = MixerAudio::openInBackground();
+    const int click = audio->play(*assets_.clip("click"), false, 1.0f);
+    const int loop = audio->play(*assets_.clip("roll"), true, 1.0f);
+    const int stoppedLoop = audio->play(*assets_.clip("roll"), true, 1.0f);
+    const int firstTrack = audio->playMusic(*assets_.clip("music"), true, 1.0f);
+    const int lastTrack = audio->playMusic(*assets_.clip("music"), false, 1.0f);
+    audio->stop(stoppedLoop);
+    EXPECT_FALSE(audio->isPlaying(click)) << "a sound played once is dropped, not played late";
+    EXPECT_FALSE(audio->isPlaying(firstTrack)) << "taken over by the later track";
+    finishOpening(*audio);
+
+    EXPECT_FALSE(audio->isPlaying(click));
+    EXPECT_TRUE(audio->isPlaying(loop));
+    EXPECT_FALSE(audio->isPlaying(stoppedLoop));
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the one loop still wanted, and nothing else";
+    EXPECT_FALSE(audio->isPlaying(firstTrack));
+    EXPECT_TRUE(audio->isPlaying(lastTrack));
+    const int next = audio->play(*assets_.clip("click"), false, 1.0f);
+    EXPECT_GT(next, lastTrack) << "voices given out before the device opened are never given again";
+}
+
+TEST_F(MixerAudioTest, MusicStoppedBeforeTheDeviceOpensNeverStarts) {
+    const auto audio = MixerAudio::openInBackground();
+    const int track = audio->playMusic(*assets_.clip("music"), true, 1.0f);
+    audio->stop(track);
+    EXPECT_FALSE(audio->isPlaying(track));
+    finishOpening(*audio);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(MixerAudioTest, NoDeviceFoundInTheBackgroundMeansSilenceFromThen) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const auto audio = MixerAudio::openInBackground();
+    const int track = audio->playMusic(*assets_.clip("music"), true, 1.0f);
+    finishOpening(*audio);
+    EXPECT_FALSE(audio->isPlaying(track));
+    const int later = audio->play(*assets_.clip("click"), true, 1.0f);
+    EXPECT_GT(later, track) << "silent voices are still told apart";
+    EXPECT_FALSE(audio->isPlaying(later));
+    audio->stop(later);
+    const auto lines = Log::takeCapturedLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], StartsWith("Audio: no device ("));
+}
+
+TEST_F(MixerAudioTest, ClosedBeforeAnyFrameAskedWhetherTheDeviceIsOpen) {
+    auto audio = MixerAudio::openInBackground();
+    audio->playMusic(*assets_.clip("music"), true, 1.0f);
+    audio.reset();  // the opener is waited for, and what it opened is closed
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the device was left open";
 }
 
 TEST_F(MixerAudioTest, NoDeviceMeansSilenceNotAFailure) {
