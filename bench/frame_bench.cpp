@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "app/launch/Launch.h"
 #include "game/state/MatchState.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/DrawListRenderer.h"
+#include "platform/backend/sdl/NextScreen.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/components/DrawPass.h"
 #include "platform/core/Engine.h"
@@ -104,18 +108,25 @@ void BM_DrawMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMenu)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-/// Wall time of whole frames as the window makes them: the step, the draw list and the drawing.
+/// Wall time of whole frames as the window makes them: the step, the draw list and the drawing,
+/// and, as the window does, a frame begun no sooner than 1/60 s after the one before (so what the
+/// renderer's workers do between frames has the time it has in the window).
 class FrameClock {
 public:
     explicit FrameClock(SoftwareScreen& screen)
         : screen_(screen), drawer_(screen.renderer.get(), screen.engine.assets()) {}
 
-    double frame() {
+    /// One frame; `duringStep` runs as if within its step (a button press handled there).
+    double frame(const std::function<void()>& duringStep = {}) {
+        std::this_thread::sleep_until(due_);
         const auto start = std::chrono::steady_clock::now();
+        due_ = start + kFramePeriod;
+        if (duringStep) duringStep();
         screen_.engine.step(1.0f / 60.0f);
         stepMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         platform::buildDrawList(screen_.engine, list_);
         drawer_.render(list_);
+        nextScreen_.follow(screen_.engine, drawer_, list_);
         SDL_RenderFlush(screen_.renderer.get());
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
@@ -124,17 +135,21 @@ public:
     double lastStepMs() const { return stepMs_; }
 
 private:
+    static constexpr std::chrono::microseconds kFramePeriod{16667};
     SoftwareScreen& screen_;
+    std::chrono::steady_clock::time_point due_ = std::chrono::steady_clock::now();
     double stepMs_ = 0;
     platform::sdl::DrawListRenderer drawer_;
+    platform::sdl::NextScreen nextScreen_;
     platform::DrawList list_;
 };
 
 /// A faded screen change from a match to the set-up screen (the one the game-over buttons make),
 /// the first in the process: the set-up scene is read from its file and its pictures rasterised on
-/// the way. Each iteration is one whole change, from the fade's start to a second after the new
-/// screen came; the counters are the longest frame, and the frame that switches to the new scene
-/// with the engine's part of it (the rest is drawing: rasterising the new screen's pictures).
+/// the way (under the cover, by the renderer's workers). Each iteration is one whole change, from
+/// the press that starts the fade to a second after the new screen came; the counters are the
+/// longest frame, and the frame that switches to the new scene with the engine's part of it (the
+/// rest is drawing the new screen).
 void BM_FadedLoadFromTheMatch(benchmark::State& state) {
     double longest = 0, switchFrame = 0, switchStep = 0;
     for (auto _ : state) {
@@ -142,6 +157,9 @@ void BM_FadedLoadFromTheMatch(benchmark::State& state) {
         SoftwareScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         playMatchFor(screen.engine, 20);
         FrameClock clock(screen);
+        // The window has drawn the match for a while: by its second frame the still layers are
+        // kept in the backdrop.
+        clock.frame();
         clock.frame();
         platform::Node* fade = screen.engine.findAny("FadePanel");
         if (!fade) {
@@ -149,10 +167,10 @@ void BM_FadedLoadFromTheMatch(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        fade->sendMessage("LoadLevel", kSetupScene);
+        std::function<void()> press = [fade] { fade->sendMessage("LoadLevel", kSetupScene); };
         for (int after = -1; after < 60;) {
             const int before = screen.engine.currentSceneIndex();
-            const double ms = clock.frame();
+            const double ms = clock.frame(std::exchange(press, nullptr));
             longest = std::max(longest, ms);
             if (before != kSetupScene && screen.engine.currentSceneIndex() == kSetupScene) switchFrame = ms, switchStep = clock.lastStepMs(), after = 0;
             if (after >= 0) ++after;

@@ -24,6 +24,8 @@ void FadePanel::start() {
 
 void FadePanel::LoadLevel(int sceneName) {
     tempSceneIndex = sceneName;
+    // The fade's second is the time to draw the next screen's pictures ahead.
+    platform::Engine::current().expectScene(sceneName);
     // A second call would start a second load of the scene, and replay the cover from clear.
     if (changePending) return;
     changePending = true;

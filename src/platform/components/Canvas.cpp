@@ -15,8 +15,10 @@ void Canvas::describe(Describer<Canvas>& d) {
 
 
 Affine canvasToScreen(const Engine& engine, float* pixelsPerUnit) {
-    const int w = engine.screenWidth(), h = engine.screenHeight();
-    const Camera* cam = mainCamera(engine);
+    return canvasToScreen(mainCamera(engine), engine.screenWidth(), engine.screenHeight(), pixelsPerUnit);
+}
+
+Affine canvasToScreen(const Camera* cam, int w, int h, float* pixelsPerUnit) {
     const Camera::Viewport vp = cam ? cam->viewport(w, h) : Camera::Viewport{0, 0, float(w), float(h)};
     const float scale = std::min(vp.w / 720.0f, vp.h / 1280.0f);
     if (pixelsPerUnit) *pixelsPerUnit = scale;

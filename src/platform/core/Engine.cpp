@@ -112,6 +112,7 @@ void Engine::replaceCurrentScene(int index) {
     if (current_)
         while (!current_->roots_.empty()) destroyNow(current_->roots_.back().get());
     current_ = std::make_unique<Scene>(index, copy.name);
+    expectedScene_ = -1;
     // Every screen starts with its clock running, however the last one was left: a match left
     // while paused must not freeze the menu, nor the fade that leads on from it.
     timeScale_ = 1;
@@ -131,6 +132,8 @@ void Engine::replaceCurrentScene(int index) {
 }
 
 void Engine::requestSceneLoad(int index) { pendingLoad_ = index; }
+
+void Engine::expectScene(int index) { expectedScene_ = loader_->has(index) ? index : -1; }
 
 std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(int index) {
     pendingAsync_ = std::make_shared<AsyncLoad>();

@@ -70,6 +70,12 @@ public:
     /// load in the game does). A file that turns out bad then is logged and the scene stays.
     void requestSceneLoad(int index);
     std::shared_ptr<AsyncLoad> loadSceneAsync(int index);
+    /// A scene that is about to replace the current one (a faded change on its way): the renderer
+    /// may read it and make its pictures ready before the switch. Any switch ends it; an index
+    /// with no scene is not expected.
+    void expectScene(int index);
+    /// The scene expected to come next, or -1.
+    int expectedScene() const { return expectedScene_; }
     int currentSceneIndex() const;
     bool hasScene(int index) const;
     std::vector<int> sceneIndices() const;
@@ -270,6 +276,7 @@ private:
 
     int pendingLoad_ = -1;
     std::shared_ptr<AsyncLoad> pendingAsync_;
+    int expectedScene_ = -1;
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;

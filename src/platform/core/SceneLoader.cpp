@@ -221,6 +221,8 @@ const SceneLoader::Prototype& SceneLoader::prototype(int index) {
     return *(cache_[index] = parse(file->second));
 }
 
+const std::vector<std::unique_ptr<Node>>& SceneLoader::prototypeRoots(int index) { return prototype(index).roots; }
+
 SceneLoader::SceneCopy SceneLoader::instantiate(int index) {
     const Prototype& proto = prototype(index);
     SceneCopy copy{proto.name, {}, proto.keep};

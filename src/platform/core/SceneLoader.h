@@ -37,6 +37,10 @@ public:
     void prepare(int index) { prototype(index); }
     /// Copies the scene's prototype (reading it first if need be; throws as prepare does).
     SceneCopy instantiate(int index);
+    /// The root nodes of a scene's prototype as its file sets them out (reading it first if need
+    /// be; throws as prepare does). They never run: only read them, as the preview of a scene's
+    /// first frame does.
+    const std::vector<std::unique_ptr<Node>>& prototypeRoots(int index);
 
     /// A deep copy of a subtree; references into the copied subtree point at the copy.
     static std::unique_ptr<Node> copyTree(const Node& original, Engine& engine);

@@ -19,10 +19,12 @@ TEST_F(FadePanelTest, TheTurnManagerFadesOutAndTheNextSceneFollowsASecondLater) 
     open();
     manager().LoadScene(1);
     EXPECT_EQ(node("FadePanel/Cover")->get<platform::Animator>()->stateName(), "fadeIn");
+    EXPECT_EQ(engine_->expectedScene(), 1) << "the renderer may draw the next screen's pictures ahead";
     runFor(0.95f);
     EXPECT_EQ(engine_->currentSceneIndex(), 3);
     runFor(0.1f);
     EXPECT_EQ(engine_->currentSceneIndex(), 1);
+    EXPECT_EQ(engine_->expectedScene(), -1);
     EXPECT_NE(engine_->find("NextScreen"), nullptr);
 }
 
@@ -44,6 +46,7 @@ TEST_F(FadePanelTest, ASecondChangeDuringTheWaitRetargetsTheOneOnItsWay) {
     runFor(0.5f);
     manager().LoadScene(1);
     EXPECT_EQ(engine_->scheduler().pendingCalls(), before + 1);
+    EXPECT_EQ(engine_->expectedScene(), 1);
     runFor(0.55f);
     EXPECT_EQ(engine_->currentSceneIndex(), 1);
 }

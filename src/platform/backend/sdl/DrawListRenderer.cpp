@@ -1,13 +1,12 @@
 #include "platform/backend/sdl/DrawListRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cmath>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -30,6 +29,17 @@ constexpr float kMaxCopySides = 3.0f;
 // Width of the soft edge of a rectangle, in pixels: it stands in for anti-aliasing.
 constexpr float kFeather = 1.0f;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
+// A frame's share of making textures from pictures prepared for the next screen: about a
+// full-screen picture, so the frames of a fade stay short.
+constexpr std::size_t kPreparedBytesPerFrame = 8u << 20;
+constexpr int kPreparedTextsPerFrame = 4;
+// Workers that prepare the next screen's pictures: off the frame, yet leaving the game a core.
+constexpr unsigned kMaxPictureWorkers = 2;
+
+std::size_t pictureWorkerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxPictureWorkers);
+}
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
 SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
@@ -106,6 +116,26 @@ std::optional<DrawItem> visibleRect(const DrawItem& item, const SDL_Rect& view) 
     return cut;
 }
 
+/// Whether an unrotated rect reaches beyond the target on every side by more than its corners and
+/// soft edge: all the target shows of it is its colour (the fade's cover, a dialog's scrim).
+bool coversTarget(const DrawItem& item, const SDL_Rect& view) {
+    if (item.rotation != 0) return false;
+    const double margin = std::max(0.0f, item.radius) + kFeather;
+    return item.cx - item.w / 2.0 <= view.x - margin && item.cx + item.w / 2.0 >= view.x + view.w + margin &&
+           item.cy - item.h / 2.0 <= view.y - margin && item.cy + item.h / 2.0 >= view.y + view.h + margin;
+}
+
+/// The last item that hides the whole target under its own colour, if any.
+std::optional<std::size_t> topmostCover(const DrawList& list, const SDL_Rect& view) {
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        const DrawItem& item = list.items[i];
+        if (item.kind == DrawItem::Kind::Rect && channel(item.tint.a) == 255 && finiteItem(item) &&
+            coversTarget(item, view))
+            return i;
+    }
+    return std::nullopt;
+}
+
 /// The part of a sprite's picture that can reach the target, and where it goes.
 struct VisiblePart {
     bool whole = true;  // the picture lies within the target: drawn as it is
@@ -143,41 +173,9 @@ std::optional<VisiblePart> visiblePart(const DrawItem& item, int textureW, int t
     return part;
 }
 
-SDL_Surface* rasteriseSvgFile(const std::string& file, int width, int height) {
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    if (!in) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(in, width, height);
-    SDL_RWclose(in);
-    return surface;
-}
-
-/// A soft picture (Sprite::rasterScale) is rasterised smaller and stretched to the size asked for
-/// here, off the renderer's thread, so it is drawn exactly like any other: the rasteriser costs by
-/// the pixel (the table the size of a tall window took a tenth of a second), the stretch far less.
-SDL_Surface* rasteriseSvg(const Sprite& sprite, int width, int height) {
-    const std::string file = sprite.file.string();
-    if (sprite.rasterScale >= 1) return rasteriseSvgFile(file, width, height);
-    auto shrunk = [&](int side) { return std::max(1, static_cast<int>(std::lround(side * sprite.rasterScale))); };
-    const SurfacePtr small(rasteriseSvgFile(file, shrunk(width), shrunk(height)));
-    if (!small) return nullptr;
-    SurfacePtr full(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, small->format->format));
-    if (!full || SDL_SoftStretchLinear(small.get(), nullptr, full.get(), nullptr) != 0) return nullptr;
-    return full.release();
-}
-
 /// A PNG is loaded once at its own size; an SVG is drawn afresh for every size it is shown at.
 DrawListRenderer::SpriteKey spriteKey(const Sprite& sprite, int width, int height) {
     return {&sprite, sprite.isSvg ? width : 0, sprite.isSvg ? height : 0};
-}
-
-/// The picture's pixels at that size; safe on any thread (SDL keeps its error text per thread, so
-/// the reason of a failure is taken here).
-LoadedPicture loadPicture(const Sprite& sprite, int width, int height) {
-    const std::string file = sprite.file.string();
-    LoadedPicture picture;
-    picture.surface.reset(sprite.isSvg ? rasteriseSvg(sprite, width, height) : IMG_Load(file.c_str()));
-    if (!picture.surface) picture.error = SDL_GetError();
-    return picture;
 }
 
 /// A rounded rectangle as a fan around its centre (vertex 0), then for each point of its outline a
@@ -260,20 +258,26 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const Assets& assets)
     : renderer_(renderer),
       assets_(assets),
       sprites_(kSpriteBytes, kSpriteEntries),
-      texts_(kTextBytes, kTextEntries) {}
+      texts_(kTextBytes, kTextEntries),
+      workers_(pictureWorkerCount()) {}
 
 DrawListRenderer::~DrawListRenderer() = default;
 
 void DrawListRenderer::render(const DrawList& list) {
     const SDL_Rect view = viewportRect(list);
-    loadNewPictures(list, view);
-    const std::size_t first = drawBottom(list, view);
+    adoptPreparedPictures();
+    const std::optional<std::size_t> cover = topmostCover(list, view);
+    loadNewPictures(list, cover.value_or(0));
+    // Under an opaque cover (the fade's, at its end) nothing shows: the backdrop is left as it is.
+    if (cover) drawBackground(list, view);
+    const std::size_t first = cover ? *cover : drawBottom(list, view);
     if (view.w > 0 && view.h > 0) drawItems(list, first, list.items.size(), view);
     lastItems_ = list.items;
     lastFrame_ = frameSettingsOf(list);
 }
 
 std::size_t DrawListRenderer::drawBottom(const DrawList& list, const SDL_Rect& view) {
+    const bool betBefore = std::exchange(betOnStillFrame_, false);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const bool sameFrame = sameSettings(list, lastFrame_) && backdrop_.width == width && backdrop_.height == height;
@@ -289,6 +293,15 @@ std::size_t DrawListRenderer::drawBottom(const DrawList& list, const SDL_Rect& v
     if (backdropHolds) {
         SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
         return kept;
+    }
+    // A frame with nothing in common with the one before (a new screen) goes whole into the
+    // backdrop, on the bet that it stands still: its next frame then copies it instead of drawing
+    // it all again. A bottom that changes every frame loses the bet, so it is not made twice running.
+    if (still == 0 && !betBefore && !lastItems_.empty() && !list.items.empty() && view.w > 0 && view.h > 0 &&
+        makeBackdrop(list, list.items.size(), view)) {
+        betOnStillFrame_ = true;
+        SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
+        return list.items.size();
     }
     drawBackground(list, view);
     return 0;
@@ -339,8 +352,11 @@ void DrawListRenderer::drawItems(const DrawList& list, std::size_t first, std::s
                 drawSprite(item, view);
                 break;
             case DrawItem::Kind::Rect:
-                if (finiteItem(item))
-                    if (const std::optional<DrawItem> cut = visibleRect(item, view)) drawRect(*cut);
+                if (!finiteItem(item)) break;
+                if (coversTarget(item, view))
+                    fillTarget(item.tint, view);
+                else if (const std::optional<DrawItem> cut = visibleRect(item, view))
+                    drawRect(*cut);
                 break;
             case DrawItem::Kind::Text:
                 drawText(item);
@@ -396,6 +412,54 @@ void DrawListRenderer::drawMagnifiedPart(const DrawItem& item, SDL_Texture* text
     SDL_RenderGeometry(renderer_, texture, corners, 4, indices, 6);
 }
 
+void DrawListRenderer::fillTarget(const Color& colour, const SDL_Rect& view) {
+    const SDL_Color c = toSdl(colour);
+    if (c.a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &view);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    // Software blends a fill pixel by pixel, but a picture without alpha under a whole-copy alpha
+    // two pixels at a time: several times faster over a whole screen (the fade's cover).
+    if (SDL_Texture* plain = plainPicture(c, view)) {
+        SDL_SetTextureAlphaMod(plain, c.a);
+        SDL_RenderCopy(renderer_, plain, nullptr, &view);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &view);
+}
+
+SDL_Texture* DrawListRenderer::plainPicture(const SDL_Color& colour, const SDL_Rect& view) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    Plain& p = plain_;
+    const bool sameColour = p.colour.r == colour.r && p.colour.g == colour.g && p.colour.b == colour.b;
+    if (p.picture && p.width == view.w && p.height == view.h && sameColour) return p.picture.get();
+    if (!p.picture || p.width != view.w || p.height != view.h) {
+        p = Plain{};
+        p.picture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, view.w, view.h));
+        if (!p.picture) return nullptr;
+        p.width = view.w, p.height = view.h;
+        SDL_SetTextureBlendMode(p.picture.get(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* const screen = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (SDL_SetRenderTarget(renderer_, p.picture.get()) != 0) {
+        plain_ = Plain{};
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    p.colour = colour;
+    return p.picture.get();
+}
+
 void DrawListRenderer::drawRect(const DrawItem& item) {
     if (item.w <= 0 || item.h <= 0) return;
     const std::vector<SDL_Vertex> vertices = roundedRectVertices(item);
@@ -404,10 +468,18 @@ void DrawListRenderer::drawRect(const DrawItem& item) {
                        static_cast<int>(indices.size()));
 }
 
-void DrawListRenderer::drawText(const DrawItem& item) {
-    if (item.text.empty() || item.fontPx < 0.5f) return;
+std::optional<DrawListRenderer::TextKey> DrawListRenderer::textKeyOf(const DrawItem& item) {
+    if (item.kind != DrawItem::Kind::Text || item.tint.a <= 0 || item.text.empty() || !(item.fontPx >= 0.5f))
+        return std::nullopt;
     const int pixelSize = std::clamp(static_cast<int>(std::lround(item.fontPx)), 1, kMaxFontPx);
-    SDL_Texture* texture = textTexture(item.text, pixelSize, item.bold, item.align);
+    return TextKey{item.text, pixelSize, item.bold, item.align};
+}
+
+void DrawListRenderer::drawText(const DrawItem& item) {
+    const std::optional<TextKey> key = textKeyOf(item);
+    if (!key) return;
+    const auto& [text, pixelSize, bold, align] = *key;
+    SDL_Texture* texture = textTexture(text, pixelSize, bold, align);
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -443,37 +515,87 @@ SDL_Texture* DrawListRenderer::spriteTexture(const Sprite& sprite, int width, in
     return keepPicture(key, sprite, loadPicture(sprite, width, height));
 }
 
-void DrawListRenderer::loadNewPictures(const DrawList& list, const SDL_Rect& view) {
-    struct Job {
-        SpriteKey key;
-        const Sprite* sprite;
-        int width, height;
-        LoadedPicture picture;
-    };
-    std::vector<Job> jobs;
-    for (const DrawItem& item : list.items) {
+std::vector<PictureWorkers::Job> DrawListRenderer::missingPictures(const DrawList& list, Fit fit, std::size_t from) {
+    const SDL_Rect view = viewportRect(list);
+    std::vector<PictureWorkers::Job> jobs;
+    for (std::size_t i = from; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         if (item.kind != DrawItem::Kind::Sprite || item.tint.a <= 0 || !item.sprite || !finiteItem(item) ||
             !(item.w >= 0.5f && item.h >= 0.5f))
             continue;
         const int width = rasterSide(item.w, view), height = rasterSide(item.h, view);
         const SpriteKey key = spriteKey(*item.sprite, width, height);
-        if (cachedPicture(*item.sprite, width, height) || broken_.count(item.sprite->file.string())) continue;
-        if (std::none_of(jobs.begin(), jobs.end(), [&key](const Job& j) { return j.key == key; }))
-            jobs.push_back(Job{key, item.sprite, width, height, {}});
+        const bool cached = fit == Fit::Exact ? sprites_.find(key) != nullptr : cachedPicture(*item.sprite, width, height) != nullptr;
+        if (cached || broken_.count(item.sprite->file.string())) continue;
+        if (std::none_of(jobs.begin(), jobs.end(), [&key](const PictureWorkers::Job& j) { return j.key == key; }))
+            jobs.push_back(PictureWorkers::Job{key, item.sprite, width, height});
     }
-    if (jobs.size() < 2) return;  // one picture is drawn where it is needed
-    // Threads only read and rasterise; the textures are made here, on the renderer's thread.
-    std::atomic<std::size_t> next{0};
-    auto work = [&jobs, &next] {
-        for (std::size_t i; (i = next++) < jobs.size();)
-            jobs[i].picture = loadPicture(*jobs[i].sprite, jobs[i].width, jobs[i].height);
+    return jobs;
+}
+
+void DrawListRenderer::prepare(const DrawList& upcoming) {
+    // The workers have the time to rasterise each picture at its own size, which the frame then
+    // copies plainly, where a near size would be scaled on every frame.
+    workers_.want(missingPictures(upcoming, Fit::Exact));
+    textsToPrepare_.clear();
+    for (const DrawItem& item : upcoming.items)
+        if (const std::optional<TextKey> key = textKeyOf(item); key && !texts_.find(*key)) textsToPrepare_.push_back(*key);
+}
+
+bool DrawListRenderer::hiddenByCover(const DrawList& list) {
+    return topmostCover(list, viewportRect(list)).has_value();
+}
+
+bool DrawListRenderer::picturesReady(const DrawList& list) { return missingPictures(list, Fit::Near).empty(); }
+
+void DrawListRenderer::adoptPreparedPictures() {
+    for (PictureWorkers::Finished& done : workers_.takeFinished(kPreparedBytesPerFrame))
+        keepPicture(done.key, *done.sprite, std::move(done.picture));
+    // Text is set on this thread (a font is not to be shared between threads), a few labels a frame.
+    for (int i = 0; i < kPreparedTextsPerFrame && !textsToPrepare_.empty(); ++i) {
+        const auto& [text, pixelSize, bold, align] = textsToPrepare_.back();
+        textTexture(text, pixelSize, bold, align);
+        textsToPrepare_.pop_back();
+    }
+}
+
+void DrawListRenderer::loadNewPictures(const DrawList& list, std::size_t from) {
+    struct Job {
+        PictureWorkers::Job job;
+        LoadedPicture picture;
     };
-    const std::size_t helpers = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
-    for (Job& job : jobs) keepPicture(job.key, *job.sprite, std::move(job.picture));
+    std::vector<Job> jobs;
+    std::vector<PictureWorkers::Job> drawing;  // by the workers, prepared for this screen
+    for (const PictureWorkers::Job& missing : missingPictures(list, Fit::Near, from)) {
+        LoadedPicture picture;
+        switch (workers_.claim(missing.key, picture)) {
+            case PictureWorkers::Claim::Finished:
+                keepPicture(missing.key, *missing.sprite, std::move(picture));
+                break;
+            case PictureWorkers::Claim::Drawing:
+                drawing.push_back(missing);
+                break;
+            case PictureWorkers::Claim::NotHere:
+                jobs.push_back(Job{missing, {}});
+                break;
+        }
+    }
+    if (jobs.size() >= 2) {  // one picture is drawn where it is needed
+        // Threads only read and rasterise; the textures are made here, on the renderer's thread.
+        std::atomic<std::size_t> next{0};
+        auto work = [&jobs, &next] {
+            for (std::size_t i; (i = next++) < jobs.size();)
+                jobs[i].picture = loadPicture(*jobs[i].job.sprite, jobs[i].job.width, jobs[i].job.height);
+        };
+        const std::size_t helpers =
+            std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+        work();
+        for (auto& t : threads) t.join();
+        for (Job& job : jobs) keepPicture(job.job.key, *job.job.sprite, std::move(job.picture));
+    }
+    for (const PictureWorkers::Job& job : drawing) keepPicture(job.key, *job.sprite, workers_.await(job.key));
 }
 
 SDL_Texture* DrawListRenderer::keepPicture(const SpriteKey& key, const Sprite& sprite, LoadedPicture picture) {

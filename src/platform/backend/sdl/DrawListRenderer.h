@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/backend/sdl/PictureWorkers.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/render/DrawList.h"
@@ -18,15 +20,9 @@ namespace platform::sdl {
 /// Draws a frame's DrawList on an SDL renderer: the window's accelerated one and the software one
 /// of screenshots go through this same code. SVG sprites are rasterised at the pixel size they are
 /// drawn at, so they stay sharp at any window size.
-/// A picture read or rasterised off the renderer's thread, or why it could not be.
-struct LoadedPicture {
-    SurfacePtr surface;
-    std::string error;
-};
-
 class DrawListRenderer {
 public:
-    using SpriteKey = std::tuple<const Sprite*, int, int>;  // sprite, pixel width, height
+    using SpriteKey = sdl::SpriteKey;  // sprite, pixel width, height
 
     /// `assets` supplies the fonts; both must outlive the renderer.
     DrawListRenderer(SDL_Renderer* renderer, const Assets& assets);
@@ -37,6 +33,16 @@ public:
     /// Letterbox bars, the camera's background, then every item in list order, clipped to the
     /// camera's viewport. Does not present.
     void render(const DrawList& list);
+    /// The pictures a frame still to come will show (the next screen's, while its fade runs), in
+    /// place of those asked for before; an empty list asks for none. Those not in the cache are
+    /// rasterised on worker threads, and each later frame makes the textures of a few that are
+    /// done, so the frame that first shows them finds them ready.
+    void prepare(const DrawList& upcoming);
+    /// Whether the list's frame shows nothing below an opaque rect over its whole viewport (the
+    /// fade's cover at its end).
+    static bool hiddenByCover(const DrawList& list);
+    /// Whether every picture the list shows is in the cache: a frame of it rasterises none.
+    bool picturesReady(const DrawList& list);
 
 private:
     /// Items drawn from the bottom up that were the same in the frame before; kept drawn in a
@@ -63,16 +69,29 @@ private:
     /// huge copy: drawn as a textured quad over that part alone.
     void drawMagnifiedPart(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& view);
     void drawRect(const DrawItem& item);
+    /// A rect that covers the whole target, as one fill of it.
+    void fillTarget(const Color& colour, const SDL_Rect& view);
+    /// On the software renderer, a picture of the viewport's size in one opaque colour; else null.
+    SDL_Texture* plainPicture(const SDL_Color& colour, const SDL_Rect& view);
     void drawText(const DrawItem& item);
     SDL_Texture* spriteTexture(const Sprite& sprite, int width, int height);
     /// The cached texture that shows the sprite at that size, or null.
     SDL_Texture* cachedPicture(const Sprite& sprite, int width, int height);
-    /// The pictures a frame shows that are not in the cache yet, when there are several (the first
-    /// frame of a screen): read and rasterised on every core at once, so a new screen does not
-    /// wait for them one after the other.
-    void loadNewPictures(const DrawList& list, const SDL_Rect& view);
+    /// Whether a cached raster of a near size serves (as a frame draws) or only the exact size.
+    enum class Fit { Near, Exact };
+    /// The pictures the items of a list from `from` on show that are not in the cache, once each.
+    std::vector<PictureWorkers::Job> missingPictures(const DrawList& list, Fit fit, std::size_t from = 0);
+    /// The pictures a frame shows from item `from` up that are not in the cache yet, when there
+    /// are several (the first frame of a screen): those the workers prepared are taken, the others
+    /// read and rasterised on every core at once, so a new screen does not wait for them one after
+    /// the other.
+    void loadNewPictures(const DrawList& list, std::size_t from);
+    /// Textures of a few pictures the workers have finished, within a frame's share of the work.
+    void adoptPreparedPictures();
     /// Makes the texture of a loaded picture and caches it; a picture that failed is logged once.
     SDL_Texture* keepPicture(const SpriteKey& key, const Sprite& sprite, LoadedPicture picture);
+    /// The cache key of a label's texture; none for an item that draws no text.
+    static std::optional<TextKey> textKeyOf(const DrawItem& item);
     SDL_Texture* textTexture(const std::string& text, int pixelSize, bool bold, int align);
     TTF_Font* font(bool bold);
     SDL_Texture* upload(SurfacePtr surface, std::size_t& bytes);
@@ -83,9 +102,18 @@ private:
     TextureCache<TextKey> texts_;
     FontPtr regular_, bold_;
     Backdrop backdrop_;
+    /// The viewport in the colour of the last translucent cover (one kept, remade for another size).
+    struct Plain {
+        TexturePtr picture;
+        int width = 0, height = 0;
+        SDL_Color colour{};
+    } plain_;
+    bool betOnStillFrame_ = false;     // the frame before went whole into the backdrop
     std::vector<DrawItem> lastItems_;  // what the frame before showed
     DrawList lastFrame_;               // its settings (no items)
     std::set<std::string> broken_;  // files that failed once: neither retried nor logged again every frame
+    PictureWorkers workers_;        // the next screen's pictures, rasterised off the frame
+    std::vector<TextKey> textsToPrepare_;  // and its labels, set a few a frame
 };
 
 }  // namespace platform::sdl

@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/DrawListRenderer.h"
 #include "platform/backend/sdl/EventTranslator.h"
 #include "platform/backend/sdl/MixerAudio.h"
+#include "platform/backend/sdl/NextScreen.h"
 #include "platform/backend/sdl/PngFile.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SoftwareRender.h"
@@ -169,6 +170,7 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, Mixer
     FramePacer pacer;
     ScreenSleep screenSleep;
     DrawList frame;
+    NextScreen nextScreen;
     bool shown = false;
     while (true) {
         followWindowSize(window, renderer, input, engine);
@@ -182,6 +184,7 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, Mixer
         screenSleep.follow(engine.sleepTimeout);
         buildDrawList(engine, frame);
         drawer.render(frame);
+        nextScreen.follow(engine, drawer, frame);
         SDL_RenderPresent(renderer);
         // The launch benchmark times the way from process start to this line.
         if (!std::exchange(shown, true)) Log::line("Window: first frame shown");

@@ -1,9 +1,11 @@
 // The still layers a renderer keeps drawn between frames: every frame looks exactly as if it were
 // drawn afresh, whichever of its items changed since the frame before.
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,9 @@ DrawItem rect(float cx, float cy, float w, float h, Color tint, float radius = 0
     return item;
 }
 
+/// A rect far beyond the target on every side, as the fade's cover is.
+DrawItem cover(float alpha) { return rect(45, 80, 300, 400, {0.05f, 0.1f, 0.2f, alpha}); }
+
 /// A table, a translucent board with a picture and a label on it, and a pawn on top.
 DrawList aFrame(Assets& assets) {
     DrawList list;
@@ -76,6 +81,16 @@ TEST(BackdropTest, EveryFrameLooksAsIfDrawnAfresh) {
         {"an item comes at the bottom", [](DrawList& l) { l.items.insert(l.items.begin(), rect(10, 10, 20, 20, {1, 0, 1, 1})); }},
         {"the background changes", [](DrawList& l) { l.background.b = 0.6f; }},
         {"the viewport changes", [](DrawList& l) { l.viewportY = 0, l.viewportH = kHeight; }},
+        {"a cover comes over everything", [](DrawList& l) { l.items.push_back(cover(0.3f)); }},
+        {"the cover darkens", [](DrawList& l) { l.items.back().tint.a = 0.7f; }},
+        {"the cover hides everything", [](DrawList& l) { l.items.back().tint.a = 1; }},
+        {"the top item moves under the cover", [](DrawList& l) { l.items[l.items.size() - 2].cx -= 4; }},
+        {"the cover goes", [](DrawList& l) { l.items.pop_back(); }},
+        {"another screen comes", [](DrawList& l) {
+             l.items = {rect(45, 80, 90, 150, {0.3f, 0.3f, 0.6f, 1}), rect(45, 40, 60, 30, {1, 0.8f, 0, 1}, 6)};
+         }},
+        {"the new screen stands still", [](DrawList&) {}},
+        {"its top item moves", [](DrawList& l) { l.items.back().cy += 5; }},
         {"nothing at last", [](DrawList&) {}},
     };
     Target kept;
@@ -91,6 +106,36 @@ TEST(BackdropTest, EveryFrameLooksAsIfDrawnAfresh) {
         long differing = 0;
         for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != expected[i];
         EXPECT_EQ(differing, 0) << "pixels unlike the frame drawn afresh";
+    }
+}
+
+// A cover over the whole screen is drawn its own faster way: it must still blend as any rect does.
+TEST(BackdropTest, ACoverOverTheWholeScreenBlendsItsColourOverTheFrame) {
+    Assets assets({test::renderFixtures(), DT_BUILD_ASSETS});
+    DrawList list;
+    list.screenWidth = kWidth, list.screenHeight = kHeight;
+    list.background = {0.8f, 0.4f, 0.2f, 1};
+    list.letterbox = {0, 1, 0, 1};
+    list.viewportX = 0, list.viewportY = 10, list.viewportW = kWidth, list.viewportH = kHeight - 20;
+    list.items.push_back(cover(0.5f));
+    Target target;
+    DrawListRenderer drawer(target.renderer.get(), assets);
+    for (const float alpha : {0.5f, 1.0f}) {
+        SCOPED_TRACE(alpha);
+        list.items.back().tint.a = alpha;
+        drawer.render(list);
+        const std::vector<Uint32> pixels = target.pixels();
+        const auto channelAt = [&pixels](int x, int y, int shift) {
+            return static_cast<int>((pixels[static_cast<std::size_t>(y) * kWidth + x] >> shift) & 0xFF);
+        };
+        const Color& c = list.items.back().tint;
+        const int expectedRed = static_cast<int>(std::lround((c.r * alpha + 0.8f * (1 - alpha)) * 255));
+        const int expectedBlue = static_cast<int>(std::lround((c.b * alpha + 0.2f * (1 - alpha)) * 255));
+        for (const auto& [x, y] : {std::pair{0, 10}, std::pair{45, 80}, std::pair{kWidth - 1, kHeight - 11}}) {
+            EXPECT_NEAR(channelAt(x, y, 16), expectedRed, 2) << x << "," << y;
+            EXPECT_NEAR(channelAt(x, y, 0), expectedBlue, 2) << x << "," << y;
+        }
+        EXPECT_EQ(channelAt(45, 5, 8), 255) << "the letterbox bar is not covered";
     }
 }
 
