@@ -31,11 +31,17 @@ int& dieOne() { return AppController::DiceRandomNumber; }
 int& dieTwo() { return AppController::DiceRandomNUmber2; }
 
 /// The pawns that take part: the first NumOfCoins entries of a colour's array.
-std::vector<Coin*> takingPart(const std::vector<NodeRef>& pawnArray) {
+/// Calls `f` with each pawn of the array that takes part in the match (the first NumOfCoins).
+template <class F>
+void forEachTakingPart(const std::vector<NodeRef>& pawnArray, F&& f) {
     const std::size_t count = rules::pawnsInPlay(pawnArray.size());
-    std::vector<Coin*> pawns;
     for (std::size_t p = 0; p < count; ++p)
-        if (Coin* c = coinOn(pawnArray[p])) pawns.push_back(c);
+        if (Coin* c = coinOn(pawnArray[p])) f(c);
+}
+
+std::vector<Coin*> takingPart(const std::vector<NodeRef>& pawnArray) {
+    std::vector<Coin*> pawns;
+    forEachTakingPart(pawnArray, [&pawns](Coin* c) { pawns.push_back(c); });
     return pawns;
 }
 
@@ -204,9 +210,9 @@ void GameManager::switchHighlightsTo(PawnType colour) {
 bool GameManager::allPawnsHome(PawnType colour) {
     ViewController* b = board_.get();
     if (!b) return true;
-    const std::vector<Coin*> pawns = takingPart(b->coinsOf(colour));
-    return std::none_of(pawns.begin(), pawns.end(),
-                        [](const Coin* p) { return p->CurrentTilePosition < p->FinalPosition; });
+    bool home = true;  // asked at every turn's end: no list is made for it
+    forEachTakingPart(b->coinsOf(colour), [&home](const Coin* p) { home = home && p->CurrentTilePosition >= p->FinalPosition; });
+    return home;
 }
 
 void GameManager::rollForCpu(PawnType colour) {
