@@ -1,7 +1,5 @@
 #include "platform/core/Engine.h"
 
-#include <optional>
-
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -301,7 +299,7 @@ Node* nodeOf(const Role<R>& r) {
 }  // namespace
 
 void Engine::refreshLists() {
-    if (!structureDirty_ && !subtreeAdded_) return;
+    if (!structureDirty_ && !addedSubtree_) return;
     ++animatorSwitches_;  // the positions in the live animators' list change with the list
     // The animation pass goes on over the list it started with: that one is kept aside (once).
     if (animatorPassRunning_ && !animatorsKeptForPass_) {
@@ -309,12 +307,11 @@ void Engine::refreshLists() {
         animatorsKeptForPass_ = true;
     }
     if (!structureDirty_ && listAddedSubtree()) return;
-    structureDirty_ = subtreeAdded_ = false;
+    structureDirty_ = false;
     addedSubtree_ = {};
     forEachList([](auto& list) { list.clear(); });
     for (auto& [_, nodes] : byName_) nodes.clear();
     ++listsMade_;
-    placesKnown_ = true;
     unnumberedSubtree_ = {};
     std::uint32_t seq = 0;
     for (Node* r : roots()) listSubtree(r, seq);
@@ -361,16 +358,14 @@ std::optional<std::uint32_t> Engine::placeBefore(const Node* added) const {
 
 void Engine::noteAddedSubtree(Node* root) {
     // Like any change of the tree, the new nodes join the lists when they are next asked for.
-    if (structureDirty_ || subtreeAdded_) return markStructureChanged();
-    subtreeAdded_ = true;
+    if (structureDirty_ || addedSubtree_) return markStructureChanged();
     addedSubtree_ = root->ref();
 }
 
 bool Engine::listAddedSubtree() {
-    subtreeAdded_ = false;
     Node* root = std::exchange(addedSubtree_, {}).get();
-    if (!root) return true;  // gone before it was listed
-    const std::optional<std::uint32_t> place = placesKnown_ ? placeBefore(root) : std::nullopt;
+    // Another subtree placed in place since the last listing has no place numbers to go by.
+    const std::optional<std::uint32_t> place = unnumberedSubtree_ ? std::nullopt : placeBefore(root);
     if (!place) return false;
     // Every list is in depth-first order: the new entries, appended, move to just after the last
     // entry of a node at or before the place before the new subtree. Nodes without a place
@@ -391,7 +386,6 @@ bool Engine::listAddedSubtree() {
     });
     k = 0;
     forEachList([&](auto& list) { movedIntoPlace(list, sizes[k++]); });
-    placesKnown_ = false;
     unnumberedSubtree_ = root->ref();
     return true;
 }
@@ -411,10 +405,6 @@ void Engine::unlistSubtree(Node* root) {
     forEachInSubtree(root, [](Node* n) {
         if (n->nameIndexEntry_) std::erase(*n->nameIndexEntry_, n);
     });
-    if (unnumberedSubtree_.get() == root) {
-        placesKnown_ = true;
-        unnumberedSubtree_ = {};
-    }
     ++animatorSwitches_;
 }
 

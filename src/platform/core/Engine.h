@@ -240,12 +240,12 @@ private:
     bool structureDirty_ = true;
     std::uint64_t listsMade_ = 0;  // rebuilds of the lists so far
     // The one subtree put into the lists in place since the last rebuild: its nodes have no place
-    // numbers, so another subtree can be placed in place only once it has gone again.
+    // numbers, so another subtree can be placed in place only once it has gone again (the handle
+    // reads as empty then).
     NodeRef unnumberedSubtree_;
-    bool placesKnown_ = false;
-    // The one subtree added since the lists were last asked for, when that is the only change.
+    // The one subtree added since the lists were last asked for, when that is the only change
+    // (empty again if it went before they were).
     NodeRef addedSubtree_;
-    bool subtreeAdded_ = false;
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
