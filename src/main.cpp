@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
             if (o.scene) engine.loadScene(*o.scene);
-            session.run(std::cin, std::cout);
+            if (!platform::sdl::answerPageLines([&session](const std::string& line) { return session.reply(line); }))
+                session.run(std::cin, std::cout);
             return 0;
         }
         if (!o.screenshot.empty()) return runScreenshot(engine, o);

@@ -31,6 +31,9 @@ public:
     void endOfInput();
     /// Answers one command line. Never throws: whatever goes wrong is an {"ok":false} answer.
     json handle(const std::string& line);
+    /// The line `run` writes for one command line, without its newline: for a host that hands the
+    /// lines over one at a time (the browser's page).
+    std::string reply(const std::string& line);
 
     /// Longest command line taken; a longer one is answered with an error.
     static constexpr std::size_t kMaxLineBytes = 64 * 1024;
@@ -48,6 +51,7 @@ private:
     json wait(const Args& a);
     json tap(const Args& a);
     json tapAt(const Args& a);
+    json point(const Args& a);
     json touch(const Args& a);
     json press(const Args& a);
     json back(const Args& a);

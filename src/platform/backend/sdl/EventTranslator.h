@@ -26,6 +26,9 @@ public:
     InputFrame takeFrame();
     /// Pause (true) and resume (false) since the last call; each change once.
     std::vector<bool> takePauseChanges();
+    /// The app goes to the background (true) or comes back; a change is kept once, however many
+    /// of the window's events and the platform's own reports say so.
+    void setPaused(bool paused);
     /// The window was closed or the system asked the app to quit.
     bool quitRequested() const { return quit_; }
 
@@ -56,7 +59,6 @@ private:
     static TouchPhase nextPhase(Finger& finger);
     void windowEvent(const SDL_WindowEvent& event);
     void keyDown(const SDL_KeyboardEvent& event);
-    void setPaused(bool paused);
     Vec2 fromWindow(int x, int y) const;
     Vec2 fromNormalised(float x, float y) const;
 

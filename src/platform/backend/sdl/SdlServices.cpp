@@ -6,7 +6,12 @@
 
 namespace platform::sdl {
 
-void SdlServices::openUrl(const std::string& url) {
+void SdlServices::openUrl(const std::string& given) {
+#ifdef __EMSCRIPTEN__
+    const std::string url = pageAddress(given);  // SDL opens it in a new tab
+#else
+    const std::string& url = given;
+#endif
     if (SDL_OpenURL(url.c_str()) != 0) Log::line("OpenURL: cannot open " + url + ": " + SDL_GetError());
 }
 
