@@ -15,7 +15,7 @@ target_link_options(dicetable PRIVATE
     "-sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency+3"
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMAXIMUM_MEMORY=1073741824
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${dt_web_library_funcs}"
-    -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=ccall -lidbfs.js
+    -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=ccall,FS -lidbfs.js
     "SHELL:--pre-js ${dt_web}/pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/share/dicetable"
     "SHELL:--preload-file ${PROJECT_BINARY_DIR}/assets/fonts@/share/dicetable/fonts"
