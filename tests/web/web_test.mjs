@@ -192,11 +192,17 @@ try {
   await page.waitForTimeout(700);
   await comparePicture(page, 'pause dialog after Escape', [...done, 'wait 1.5', 'back', 'frames 40'], 0.05);
 
-  // Hidden, the app goes to the background and saves; a reload then reads what it saved.
-  await page.evaluate(() => {
+  // Hidden, the app goes to the background: it sets its return reminder on the page's timers and
+  // saves; a reload then reads what it saved.
+  const reminders = await page.evaluate(() => {
+    const scheduled = [];
+    const schedule = Module.dtReminders.schedule;
+    Module.dtReminders.schedule = (title, message, delay) => { scheduled.push({ title, message, delay }); schedule(title, message, delay); };
     Object.defineProperty(document, 'hidden', { value: true, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
+    return scheduled;
   });
+  check(reminders.length === 1 && reminders[0].delay > 0, 'the hidden page sets one return reminder', JSON.stringify(reminders));
   await page.waitForTimeout(1000);
   await page.reload();
   await firstFrame(page, 'the reloaded page');
