@@ -33,3 +33,6 @@ set(DT_SDL_LIBRARIES SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL
 
 # Headers the browser's C++ library lacks (packaging/web/include says which).
 include_directories(BEFORE SYSTEM "${PROJECT_SOURCE_DIR}/packaging/web/include")
+# The JavaScript in EM_ASM names its arguments $0, $1 ...; the coroutines of <experimental/coroutine>
+# are what this C++ library has.
+add_compile_options(-Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)

@@ -215,13 +215,31 @@ try {
   await page.waitForTimeout(1000);  // the plain splash: the consent is known
   await comparePicture(page, 'splash after the reload',
                        ['pref-set FirstTime int 1', 'pref-set Consent string 0', 'load 0', 'frames 60'], 0.03);
+
+  // On the menu, a link opens in a new tab (the privacy page, a file of the game's data, from the
+  // page's own site), and quitting leaves the farewell page.
+  await page.waitForTimeout(4000);
+  const menu = ['load 1', 'frames 120'];
+  const [tab] = await Promise.all([context.waitForEvent('page', { timeout: 5000 }).catch(() => null),
+    tap(page, pointOf(menu, 'Switches/PrivacyLink'))]);
+  const tabUrl = tab ? (await tab.waitForLoadState().catch(() => {}), tab.url()) : '';
+  check(tabUrl.endsWith('/share/dicetable/privacy/privacy.html'), 'the privacy link opens in a new tab', tabUrl || 'no tab');
+  const tabText = tab ? await tab.textContent('body').catch(() => '') : '';
+  check(/privacy/i.test(tabText), 'the new tab shows the privacy page', tabText.trim().slice(0, 60));
+  if (tab) await tab.close();
+  await page.keyboard.press('Escape');  // the rate prompt, whose Quit ends the game
+  await page.waitForTimeout(700);
+  await tap(page, pointOf([...menu, 'back', 'frames 40'], 'Dialogs/RateDialog/Panel/Quit'));
+  const left = await page.waitForURL(/thanks\.html$/, { timeout: 5000 }).then(() => true, () => false);
+  check(left && /Thanks for playing/.test(await page.textContent('body')), 'quitting leaves the "Thanks for playing" page', page.url());
   await context.close();
 
   // The drive protocol from the page, line for line as the desktop's.
   const driveContext = await browser.newContext({ viewport: screen });
   const drivePage = await openGame(driveContext, '?drive');
   await drivePage.waitForFunction(() => typeof window.drive === 'function', null, { timeout: 30000 });
-  const lines = ['seed 7', 'load 0', 'frames 30', 'get Canvas/PrivacyPolicyPanel.active',
+  // The menu logs its screen ratio as the shortest text of a float (the browser's own to_chars).
+  const lines = ['log', 'load 1', 'frames 5', 'log', 'seed 7', 'load 0', 'frames 30', 'get Canvas/PrivacyPolicyPanel.active',
     'press Canvas/PrivacyPolicyPanel/Panel/Agree', 'prefs', 'wait 3.5', 'scene', 'load 2', 'frames 10',
     'point Screen/Play', 'tap Screen/Play', 'wait 2', 'scene', 'wait 20', 'statics', 'requests',
     'get Nowhere.active', 'frames x'];
