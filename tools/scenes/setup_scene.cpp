@@ -2,8 +2,9 @@
 // rows), the pawn count, the variant, the token, dice and board styles, the rule switches, and the
 // play and home buttons. docs/setup.md says what each control does and how the seats are counted.
 //
-// The screen is laid out in world units on a 7.2 × 12.8 camera (100 sprite pixels a unit), so one
-// unit is 100 pixels of the 720 × 1280 reference screen.
+// The screen is laid out in world units on a 7.2 × 12.8 area (100 sprite pixels a unit), so one
+// unit is 100 pixels of the 720 × 1280 reference screen; multiRez widens the camera's view round it
+// by the screen's ratio (size 7 at 9:16), and the table and the pop-up's backdrop reach past it.
 
 #include <string>
 #include <vector>
@@ -160,13 +161,16 @@ json seatRow(const Seat& s, int row) {
                   "Gray");
 }
 
+/// Over the largest view the ratio table gives, as the table picture is.
+constexpr double kBackdropW = 9.6, kBackdropH = 17.0;
+
 json dropdownBackdrop() {
     return inactive(node("DropdownBg", {component("UiImage", {{"sprite", nullptr},
                                                               {"color", json::array({0, 0, 0, num(0.6)})},
-                                                              {"size", vec2(7.2, 12.8)},
+                                                              {"size", vec2(kBackdropW, kBackdropH)},
                                                               {"order", 30}}),
-                                        box(7.2, 12.8),
-                                        component("UiButton", {{"interactable", false}, {"size", vec2(7.2, 12.8)}})}));
+                                        box(kBackdropW, kBackdropH),
+                                        component("UiButton", {{"interactable", false}, {"size", vec2(kBackdropW, kBackdropH)}})}));
 }
 
 json okButton() {
