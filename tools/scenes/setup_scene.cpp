@@ -256,7 +256,7 @@ json variantRow() {
 }
 
 /// A seat card: what its seat is now (a person, the computer or nobody, greyed), in the chosen
-/// look, followed from frame to frame (`SeatCard`); as the screen opens the Part's own dressing
+/// look, followed from frame to frame (`SeatCard`); as the screen opens the card's first dressing
 /// (`LudoSelection`, `OnPlayUsers`) shows the same. A press opens the player pop-up.
 json seatCard(const Seat& s, double x) {
     const std::string path = std::string("Screen/SeatCards/") + s.name + "Card";
