@@ -18,6 +18,7 @@
 #include "platform/backend/sdl/NextScreen.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/components/DrawPass.h"
+#include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -50,6 +51,7 @@ struct SoftwareScreen {
         platform::Log::setEchoToStderr(false);
         platform::Log::setCaptureLimit(0);
         engine.recording().setRecording(false);
+        platform::installComponents(engine);
     }
 };
 

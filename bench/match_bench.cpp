@@ -9,6 +9,7 @@
 #include "game/sim/MatchSimulator.h"
 #include "game/state/MatchState.h"
 #include "game/state/Seats.h"
+#include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
 #include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
@@ -27,6 +28,7 @@ struct QuietEngine {
         platform::Log::setEchoToStderr(false);
         platform::Log::setCaptureLimit(0);
         engine.recording().setRecording(false);
+        platform::installComponents(engine);
     }
 };
 

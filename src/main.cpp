@@ -15,6 +15,7 @@
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
 #include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
         const launch::PrefsFolder prefs(chosenPrefsFolder(o, headless));
         platform::Engine engine(launch::gameEngineOptions(o.scenes, prefs.path(), w, h,
                                                           launch::findGameData(platform::sdl::programFolder())));
+        platform::installComponents(engine);
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
             if (o.scene) engine.loadScene(*o.scene);

@@ -167,8 +167,9 @@ public:
 
     // ======================================================================== 7. for backends
 
-    /// Where finished touches go (installed once by the layer that owns buttons and cameras).
-    static void installTapRouter(TapRouter* router) { tapRouter_ = router; }
+    /// Where finished touches go: the layer that owns buttons and cameras makes the router, and
+    /// whoever makes the engine hands it over (components/Installation.h) before the first frame.
+    void setTapRouter(std::unique_ptr<TapRouter> router) { tapRouter_ = std::move(router); }
     void setInput(InputFrame frame) { nextInput_ = std::move(frame); }
     const InputFrame& input() const { return input_; }
     /// The platform reports the app paused or resumed; delivered in the next frame. A pause also
@@ -224,7 +225,6 @@ private:
     Node* adopt(std::unique_ptr<Node> node, Node* parent);
 
     static inline Engine* running_ = nullptr;
-    static inline TapRouter* tapRouter_ = nullptr;
     Options options_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<PrefStore> prefs_;
@@ -233,6 +233,7 @@ private:
     AudioOut* audio_ = nullptr;
     std::unique_ptr<RecordingServices> recorded_;
     Services* services_ = nullptr;
+    std::unique_ptr<TapRouter> tapRouter_;
     Scheduler scheduler_;
     std::unique_ptr<Scene> current_;
     std::unique_ptr<Scene> kept_;
