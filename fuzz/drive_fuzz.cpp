@@ -10,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "app/launch/Launch.h"
+#include "app/launch/MatchCommands.h"
 #include "game/state/Seats.h"
 #include "platform/components/Installation.h"
 #include "platform/backend/sdl/SoftwareRender.h"
@@ -107,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::Engine engine(launch::gameEngineOptions({}, fuzz::scratch().freshFolder("prefs"), 720, 1280));
     platform::installComponents(engine);
     platform::DriveSession session(engine, &renderWithoutWriting);
+    launch::addMatchCommands(session);
     restoreStatics(session);
     std::int64_t framesLeft = kFrameBudget;
     for (const std::string& line : lines) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/launch/Launch.h"
+#include "app/launch/MatchCommands.h"
 #include "app/launch/Workers.h"
 #include "platform/backend/posix/ChildProcesses.h"
 #include "dicetable/Version.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
         platform::installComponents(engine);
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
+            launch::addMatchCommands(session);
             if (o.scene) engine.loadScene(*o.scene);
             session.run(std::cin, std::cout);
             return 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/launch/Launch.h"
+#include "app/launch/MatchCommands.h"
 #include "game/state/MatchState.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -274,6 +275,7 @@ private:
             launch::gameEngineOptions(s.scenes, prefs, s.width, s.height));
         platform::installComponents(*engine_);
         session_ = std::make_unique<platform::DriveSession>(*engine_, &platform::sdl::renderToPng);
+        launch::addMatchCommands(*session_);
     }
 
     std::unique_ptr<platform::Engine> engine_;

@@ -1,5 +1,8 @@
 #include "game/turns/DiceAnimController.h"
 
+#include <string>
+#include <tuple>
+
 #include "game/state/DiceStats.h"
 #include "game/state/MatchStats.h"
 
@@ -159,7 +162,9 @@ void DiceAnimController::rollDice(bool dieTwoFirst) {
     ++MatchStats::rolls;
     if (auto* audio = node()->get<platform::AudioSource>()) audio->play();
     const int faceCount = static_cast<int>(changeDiceImg.size());
-    if (dieTwoFirst) {
+    if (arrangedRoll_) {
+        std::tie(i, k) = *std::exchange(arrangedRoll_, std::nullopt);
+    } else if (dieTwoFirst) {
         k = platform::Random::range(0, faceCount);
         i = platform::Random::range(0, faceCount);
     } else {
@@ -173,6 +178,14 @@ void DiceAnimController::rollDice(bool dieTwoFirst) {
     setFaces();
     hasClicked = true;
     invoke("CallManager", kReportDelaySeconds);
+}
+
+void DiceAnimController::showOnNextRoll(int dieOne, int dieTwo) {
+    const int faceCount = static_cast<int>(changeDiceImg.size());
+    for (int value : {dieOne, dieTwo})
+        if (value < 1 || value > faceCount)
+            throw platform::DataError("a die shows 1 to " + std::to_string(faceCount) + ", not " + std::to_string(value));
+    arrangedRoll_ = {dieOne - 1, dieTwo - 1};
 }
 
 void DiceAnimController::LayerDown() {
