@@ -8,6 +8,7 @@
 #include "game/board/ViewController.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/MatchState.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/Seats.h"
 #include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kGameScene = 3;
+using game::kGameScene;
 
 /// A headless engine on the game's own scenes, with the log kept quiet.
 struct QuietEngine {

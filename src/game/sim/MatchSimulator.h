@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/state/SavedMatch.h"
+#include "game/state/SceneIndex.h"
 #include "platform/core/Json.h"
 
 namespace platform {
@@ -39,7 +40,7 @@ struct MatchReport {
 class MatchSimulator {
 public:
     struct Options {
-        int gameScene = 3;
+        int gameScene = kGameScene;
         std::string seats = "red=cpu,blue=cpu,yellow=cpu,green=cpu";
         double maxGameSeconds = 2 * 60 * 60;
         /// Fast clock: jump straight to the next due delayed call, routine or animation event, in

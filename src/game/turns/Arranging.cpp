@@ -16,9 +16,8 @@ namespace game {
 namespace {
 
 template <class T>
-T& matchPart(platform::Engine& engine, const char* nodeName) {
-    platform::Node* n = engine.find(nodeName);
-    T* part = n ? n->get<T>() : nullptr;
+T& matchPart(const char* nodeName) {
+    T* part = behaviourOnNode<T>(nodeName, Lookup::Active).get();
     if (!part) throw platform::DataError(std::string("no match is on: no active node \"") + nodeName + "\"");
     return *part;
 }
@@ -49,15 +48,15 @@ bool onItsWalk(const Coin& pawn, int cell) {
 
 }  // namespace
 
-void arrangeNextRoll(platform::Engine& engine, int dieOne, int dieTwo) {
-    const GameManager& manager = matchPart<GameManager>(engine, kTurnManagerNode);
+void arrangeNextRoll(int dieOne, int dieTwo) {
+    const GameManager& manager = matchPart<GameManager>(kTurnManagerNode);
     platform::Node* dice = diceOf(manager, Coin::CurrentTurn).get();
     auto* controller = dice ? dice->get<DiceAnimController>() : nullptr;
     if (!controller) throw platform::DataError(std::string("no match is on: ") + colourName(Coin::CurrentTurn) + " has no dice");
     controller->showOnNextRoll(dieOne, dieTwo);
 }
 
-void placePawn(platform::Engine& engine, platform::Node& pawnNode, int cell) {
+void placePawn(platform::Node& pawnNode, int cell) {
     Coin* pawn = pawnNode.get<Coin>();
     if (!pawn) throw platform::DataError("'" + pawnNode.path() + "' is no pawn");
     platform::Node* tile = onItsWalk(*pawn, cell) ? cellOf(*pawn, cell) : nullptr;
@@ -66,7 +65,7 @@ void placePawn(platform::Engine& engine, platform::Node& pawnNode, int cell) {
                                   std::to_string(pawn->pawnMovementShiftMovement) + " and " +
                                   std::to_string(pawn->HomeStartIndex) + " to " +
                                   std::to_string(pawn->FinalPosition) + ", not " + std::to_string(cell));
-    ViewController& board = matchPart<ViewController>(engine, kBoardNode);
+    ViewController& board = matchPart<ViewController>(kBoardNode);
     pawn->CurrentTilePosition = pawn->TempCurrentTile = cell;
     pawn->isOnFinalPath = cell >= pawn->HomeStartIndex;
     // Pawns and cells share one frame, as when a pawn comes out onto its start cell.

@@ -1,9 +1,8 @@
 #pragma once
 
 namespace platform {
-class Engine;
 class Node;
-}  // namespace platform
+}
 
 namespace game {
 
@@ -14,12 +13,12 @@ namespace game {
 /// The next roll of the seat in turn shows `dieOne` and `dieTwo`: its dice roll as ever (a tap,
 /// a key, the CPU), play their animation and sound, count the roll and hand it to the turn
 /// manager; only the drawing of the faces is skipped.
-void arrangeNextRoll(platform::Engine& engine, int dieOne, int dieTwo);
+void arrangeNextRoll(int dieOne, int dieTwo);
 
 /// Puts `pawn` on cell `cell` of its colour's track (or home column) at once, as the end of a
 /// walk leaves it: both tile positions, the cell it stands on, its place on screen, whether it is
 /// in its home column, and a blockade with a pawn of its colour already there. Pawns sharing the
 /// cell are not spread.
-void placePawn(platform::Engine& engine, platform::Node& pawn, int cell);
+void placePawn(platform::Node& pawn, int cell);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/state/DiceStats.h"
 #include "game/state/MatchStats.h"
+#include "game/state/Partner.h"
 
 #include "game/state/Utility.h"
 #include "platform/components/AudioSource.h"
@@ -193,7 +194,7 @@ void DiceAnimController::LayerDown() {
 }
 
 void DiceAnimController::CallManager() {
-    if (platform::Node* manager = platform::Engine::current().find("GameManager"))
+    if (platform::Node* manager = platform::Engine::current().find(kTurnManagerNode))
         manager->sendMessage("TurnFlowDiceRolled", AppController::DiceRandomNumber);
 }
 
