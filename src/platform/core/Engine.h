@@ -11,8 +11,9 @@
 //   4. Time                    deltaTime, timeScale, time, frameCount, the app's frame-rate target
 //   5. Services                assets, prefs, scheduler, services (URLs, quit, notifications, ads)
 //   6. Taps and the camera     overlapPoint, mainViewpoint, pressButton, tapOnBehalf
-//   7. For backends            installing the tap router; input, pause and quit reports, step,
-//                              the next event's time, drawing, the screen, audio, other threads
+//   7. For backends            the tap router (setTapRouter); input, pause and quit reports,
+//                              step, the next event's time, drawing, the screen, audio, services,
+//                              work from other threads
 // Below them, privately: the frame's steps; the lists the frame walks are a FrameLists
 // (core/FrameLists.h).
 
