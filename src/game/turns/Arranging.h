@@ -18,7 +18,7 @@ void arrangeNextRoll(int dieOne, int dieTwo);
 /// Puts `pawn` on cell `cell` of its colour's track (or home column) at once, as the end of a
 /// walk leaves it: both tile positions, the cell it stands on, its place on screen, whether it is
 /// in its home column, and a blockade with a pawn of its colour already there. Pawns sharing the
-/// cell are not spread.
+/// cell are not spread, and an opponent there is not captured.
 void placePawn(platform::Node& pawn, int cell);
 
 }  // namespace game

@@ -48,6 +48,16 @@ TEST_F(MatchCommandsTest, ARolledPairShowsOnTheDiceAndReachesTheTurnManager) {
     EXPECT_EQ(value("RedCoin1:Coin.TakeInput2"), true);
 }
 
+TEST_F(MatchCommandsTest, ACpuSeatRollsTheArrangedPairToo) {
+    ASSERT_EQ(game::applySeats("red=cpu"), "");
+    openSession();
+    expectOk("load 3");
+    expectOk("roll 5 5");
+    expectOk("wait 1.5");
+    EXPECT_EQ(value("DiceView.RedRolls"), 1);
+    EXPECT_EQ(value("DiceView.RedFaces"), nlohmann::json({0, 0, 0, 0, 2, 0}));
+}
+
 TEST_F(MatchCommandsTest, APlacedPawnStandsOnItsCellAsAWalkLeavesIt) {
     expectOk("place RedCoin1 6");
     EXPECT_EQ(value("RedCoin1:Coin.CurrentTilePosition"), 6);
