@@ -601,6 +601,19 @@ double Engine::timeToNextEvent() const {
     return timeScale_ > 0 ? std::min(unscaled, scaled / timeScale_) : unscaled;
 }
 
+bool Engine::wantsNextFrame() const {
+    if (!tapsOnBehalf_.empty() || !tapsOnBehalfEnding_.empty() || anyPosted_.load()) return true;
+    auto* self = const_cast<Engine*>(this);
+    self->refreshLists();
+    self->listLiveAnimators();
+    for (std::size_t i : liveAnimators_) {
+        const Role<Animated>& a = animators_[i];
+        if (!isLive(a.component) || !a.role->moving()) continue;
+        if (timeScale_ > 0 || a.role->clock() == Clock::Unscaled) return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- queries and services
 
 Component* Engine::overlapPoint(Vec2 world) const {
