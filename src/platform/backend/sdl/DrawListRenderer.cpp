@@ -254,6 +254,8 @@ DrawListRenderer::~DrawListRenderer() = default;
 
 void DrawListRenderer::render(const DrawList& list) {
     const SDL_Rect view = viewportRect(list);
+    sprites_.setNow(clockNow());
+    texts_.setNow(clockNow());
     adoptPreparedPictures();
     const std::optional<std::size_t> cover = topmostCover(list, view);
     loadNewPictures(list, cover.value_or(0));
@@ -591,6 +593,18 @@ bool DrawListRenderer::hiddenByCover(const DrawList& list) {
 }
 
 bool DrawListRenderer::picturesReady(const DrawList& list) { return missingPictures(list, Fit::Near).empty(); }
+
+double DrawListRenderer::clockNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+
+std::size_t DrawListRenderer::forgetOutgrownSizes(double seconds) {
+    const double before = clockNow() - seconds;
+    const std::size_t pictures = sprites_.dropOutgrown(before, [](const SpriteKey& k) { return std::get<0>(k); });
+    const std::size_t labels = texts_.dropOutgrown(before, [](const TextKey& k) {
+        const auto& [text, pixelSize, bold, align] = k;
+        return std::tuple{text, bold, align};
+    });
+    return pictures + labels;
+}
 
 bool DrawListRenderer::preparing() { return !textsToPrepare_.empty() || workers_.busy(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,6 +54,10 @@ public:
     /// Whether the list's frame shows nothing below an opaque rect over its whole viewport (the
     /// fade's cover at its end).
     static bool hiddenByCover(const DrawList& list);
+    /// Lets go of the sizes of a picture or label that a newer size of it has replaced for
+    /// `seconds` or more (a dialog grown in is drawn at every size on its way). Returns how many
+    /// went.
+    std::size_t forgetOutgrownSizes(double seconds);
     /// Whether every picture the list shows is in the cache: a frame of it rasterises none.
     bool picturesReady(const DrawList& list);
 
@@ -70,6 +75,8 @@ private:
     /// the first item still to draw.
     std::size_t drawBottom(const DrawList& list, const SDL_Rect& view);
     void drawBackground(const DrawList& list, const SDL_Rect& view);
+    /// Seconds of SDL's steady clock: when the caches' entries were last used.
+    static double clockNow();
     /// `area`, grown until it cuts only items that come out the same when cut.
     ScreenRect areaCuttingCleanly(const DrawList& list, ScreenRect area);
     /// Whether an item drawn cut by the area's edge puts the same pixels inside it as drawn whole.

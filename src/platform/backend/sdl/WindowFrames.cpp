@@ -5,6 +5,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/backend/sdl/MixerAudio.h"
 #include "platform/components/DrawPass.h"
 #include "platform/core/Engine.h"
@@ -20,6 +24,10 @@ namespace {
 // on by more than twice this (below the engine's own limit).
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr int kDefaultFrameRate = 60;
+// A picture's or label's older sizes go once a newer one has been shown this long instead: the
+// sizes a dialog passed through as it grew in (a glow's pulse comes back to each of its own
+// sooner).
+constexpr double kOutgrownSeconds = 3.0;
 // A window nobody can see is stepped (with its clocks held) this often: the desktop's reminder is
 // timed by the machine's clock, read each frame.
 constexpr double kHiddenWakeSeconds = 1.0;
@@ -42,6 +50,14 @@ void followScreenSleep(int sleepTimeout, int& applied) {
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
+}
+
+/// Hands the memory freed since back to the system: the C library keeps freed blocks of pictures
+/// for later (its threshold for giving large blocks back grows with each one freed).
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -100,6 +116,7 @@ bool WindowFrames::runFrame() {
     if (engine_.services().system().quitRequested()) return false;
     followScreenSleep(engine_.sleepTimeout, screenSleep_);
     presentedLast_ = !hidden_ && present();
+    forgetOutgrownSizes();
     return true;
 }
 
@@ -129,6 +146,13 @@ bool WindowFrames::present() {
     // The launch benchmark times the way from process start to this line.
     if (presents_++ == 0) Log::line("Window: first frame shown");
     return true;
+}
+
+void WindowFrames::forgetOutgrownSizes() {
+    const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    if (now < nextSweep_) return;
+    nextSweep_ = now + 1;
+    if (drawer_.forgetOutgrownSizes(kOutgrownSeconds) > 0) releaseFreedMemory();
 }
 
 double WindowFrames::idleSeconds() {

@@ -67,6 +67,8 @@ private:
     void followWindowSize();
     /// Draws and presents what differs from the frame on the screen; false when nothing does.
     bool present();
+    /// Once a second: lets go of the sizes pictures and labels have outgrown.
+    void forgetOutgrownSizes();
 
     Engine& engine_;
     SDL_Window* window_;
@@ -84,6 +86,7 @@ private:
     double slept_ = 0;      // how long the loop chose to wait before this frame
     bool hidden_ = false, presentedLast_ = false;
     std::int64_t presents_ = 0;
+    double nextSweep_ = 0;  // when to look for outgrown sizes again (seconds of SDL's clock)
 };
 
 }  // namespace platform::sdl
