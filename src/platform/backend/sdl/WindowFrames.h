@@ -51,8 +51,9 @@ public:
     /// otherwise the first event or what the game has waiting, whichever comes first. True when
     /// an event ended the wait.
     bool waitForNextFrame();
-    /// The longest the loop may wait before the next frame: 0 while anything moves or the frame
-    /// just drawn may be followed by another change; a real frame's time at most otherwise.
+    /// The longest the loop may wait before the next frame, in seconds: 0 while anything moves or
+    /// the frame just presented may be followed by another change; otherwise until what the game
+    /// has waiting, at most a tenth of a second; a second while the window cannot be seen.
     double idleSeconds();
     /// Whether a frame is due after `sinceLastFrame` seconds without events (a loop called on
     /// every display refresh skips the others).
