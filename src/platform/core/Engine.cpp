@@ -370,6 +370,11 @@ double Engine::timeToNextEvent() const {
     return timeScale_ > 0 ? std::min(unscaled, scaled / timeScale_) : unscaled;
 }
 
+bool Engine::wantsNextFrame() const {
+    if (!tapsOnBehalf_.empty() || !tapsOnBehalfEnding_.empty() || anyPosted_.load()) return true;
+    return lists_.anyAnimatorMoving(timeScale_ > 0);
+}
+
 // ---------------------------------------------------------------- queries and services
 
 Component* Engine::overlapPoint(Vec2 world) const {

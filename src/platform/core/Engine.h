@@ -187,6 +187,11 @@ public:
     /// clock: a step of exactly that runs it. 0 when a routine waits for the next frame; a huge
     /// number when nothing waits (at time scale 0 only what runs on unscaled time counts).
     double timeToNextEvent() const;
+    /// Whether the next frame has something to show or do however soon it comes: a live animator
+    /// that moves (at time scale 0 only one on unscaled time), a tap made for the player on its
+    /// way, work posted from another thread. While not, a window may wait for input or for
+    /// timeToNextEvent() before its next frame.
+    bool wantsNextFrame() const;
     /// The drawables of the current lists, in scene order; the draw pass (components/) reads them.
     const std::vector<Role<Drawable>>& drawables();
     /// Runs onGui of every active behaviour that has it (when a frame is drawn).

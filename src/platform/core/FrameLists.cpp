@@ -288,4 +288,15 @@ Scheduler::Due FrameLists::nextAnimatorEvents(Scheduler::Due due) {
     return {scaled, unscaled};
 }
 
+bool FrameLists::anyAnimatorMoving(bool scaledClockRuns) {
+    refresh();
+    listLiveAnimators();
+    for (std::size_t i : liveAnimators_) {
+        const Role<Animated>& a = animators_[i];
+        if (!isLive(a.component) || !a.role->moving()) continue;
+        if (scaledClockRuns || a.role->clock() == Clock::Unscaled) return true;
+    }
+    return false;
+}
+
 }  // namespace platform

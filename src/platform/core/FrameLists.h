@@ -60,6 +60,9 @@ public:
     void advanceAnimators(float delta, float unscaledDelta);
     /// `due` lowered, on each clock, to the time until the next event of a live animator on it.
     Scheduler::Due nextAnimatorEvents(Scheduler::Due due);
+    /// Whether a live animator moves the picture in the next frame: any, or with the scaled clock
+    /// held (time scale 0) only one on unscaled time.
+    bool anyAnimatorMoving(bool scaledClockRuns);
 
     /// On, on an active node, and not about to be destroyed: the frame's hot loops ask this often.
     static bool isLive(const Component* c) {
