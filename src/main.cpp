@@ -9,12 +9,14 @@
 #include <thread>
 
 #include "app/launch/Launch.h"
+#include "app/launch/MatchCommands.h"
 #include "app/launch/Workers.h"
 #include "platform/backend/posix/ChildProcesses.h"
 #include "dicetable/Version.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
 #include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
@@ -33,6 +35,8 @@ struct Options {
     std::string prefs;
     std::optional<std::uint64_t> seed;
     std::string seats;
+    int pawns = 4;
+    bool captureBeforeHome = false;
     int simulate = 0;
     int jobs = 0;  // 0: one worker per core
     std::uint64_t seedStride = 1;
@@ -74,6 +78,8 @@ int runSimulate(platform::Engine& engine, const Options& o) {
                                   .firstSeed = o.seed.value_or(1),
                                   .seedStride = o.seedStride,
                                   .seats = o.seats,
+                                  .pawns = o.pawns,
+                                  .captureBeforeHome = o.captureBeforeHome,
                                   .json = o.json,
                                   .checkSteps = o.checkSteps,
                                   .checkResume = o.checkResume};
@@ -125,6 +131,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 1024));
     // How a worker is told its share of the seeds: every K-th from --seed.
     app.add_option("--seed-stride", o.seedStride)->check(CLI::Range(1, 1024))->group("");
+    app.add_option("--pawns", o.pawns, "With --simulate: pawns a colour, 2 to 4 (default 4)")->check(CLI::Range(2, 4));
+    app.add_flag("--capture-before-home", o.captureBeforeHome,
+                 "With --simulate: a colour's pawns go home only after it has captured");
     app.add_flag("--json", o.json, "With --simulate: one JSON object per match and one for the totals");
     app.add_flag("--check-steps", o.checkSteps, "With --simulate: replay each match at 1/60 s steps and compare");
     app.add_flag("--check-resume", o.checkResume,
@@ -150,8 +159,10 @@ int main(int argc, char** argv) {
         const launch::PrefsFolder prefs(chosenPrefsFolder(o, headless));
         platform::Engine engine(launch::gameEngineOptions(o.scenes, prefs.path(), w, h,
                                                           launch::findGameData(platform::sdl::programFolder())));
+        platform::installComponents(engine);
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
+            launch::addMatchCommands(session);
             if (o.scene) engine.loadScene(*o.scene);
             if (!platform::sdl::answerPageLines([&session](const std::string& line) { return session.reply(line); }))
                 session.run(std::cin, std::cout);

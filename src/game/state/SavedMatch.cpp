@@ -64,8 +64,6 @@ E enumValue(const json& v, const std::string& field) {
     refuse(field, "names no known value");
 }
 
-bool isDieValue(int v) { return (v >= 0 && v <= 6) || v == rules::kHomeBonus || v == rules::kCaptureBonus; }
-
 json pawnToJson(const SavedPawn& p) {
     return {{"cell", p.cell},
             {"nextCell", p.nextCell},
@@ -98,7 +96,7 @@ void checkPawnCells(const SavedMatch& m) {
         const auto& pawns = m.pawns[numberOf(colour)];
         for (std::size_t i = 0; i < pawns.size(); ++i) {
             const int cell = pawns[i].cell;
-            if (cell > 0 && !rules::onOwnPath(plan, cell))
+            if (cell > 0 && !rules::mayStandOn(plan, cell, m.captureBeforeHome))
                 refuse(std::string("pawns.") + colourName(colour) + "[" + std::to_string(i) + "].cell",
                        "is " + std::to_string(cell) + ", a cell " + colourName(colour) + " never visits");
         }
@@ -124,10 +122,22 @@ void checkBlockades(const SavedMatch& m) {
     }
 }
 
+void checkPawnsOutOfPlay(const SavedMatch& m) {
+    for (PawnType colour : kColours) {
+        const auto& pawns = m.pawns[numberOf(colour)];
+        for (std::size_t i = static_cast<std::size_t>(m.pawnsPerColour); i < pawns.size(); ++i)
+            if (pawns[i].cell > 0)
+                refuse(std::string("pawns.") + colourName(colour) + "[" + std::to_string(i) + "].cell",
+                       "is on the board, but the match plays " + std::to_string(m.pawnsPerColour) + " pawns a colour");
+    }
+}
+
 void checkFinishers(const SavedMatch& m) {
     int finished = 0;
     for (PawnType colour : kColours) {
-        const bool allHome = std::all_of(m.pawns[numberOf(colour)].begin(), m.pawns[numberOf(colour)].end(),
+        const auto& pawns = m.pawns[numberOf(colour)];
+        const auto playing = pawns.begin() + std::min<std::ptrdiff_t>(m.pawnsPerColour, std::ssize(pawns));
+        const bool allHome = std::all_of(pawns.begin(), playing,
                                          [&](const SavedPawn& p) { return p.cell == rules::indexPlanOf(colour).finalCell; });
         const bool cleared = m.cleared[numberOf(colour)];
         if (cleared && !allHome) refuse(std::string("cleared.") + colourName(colour), "is true, but not every pawn is home");
@@ -178,7 +188,9 @@ json SavedMatch::toJson() const {
               {"TurnOnKilling", turnOnKilling},
               {"TurnOnReachingHome", turnOnReachingHome},
               {"MustKillAnOpponent", mustKillAnOpponent},
-              {"IsLudo2", isLudo2}}},
+              {"IsLudo2", isLudo2},
+              {"PawnsPerColour", pawnsPerColour},
+              {"CaptureBeforeHome", captureBeforeHome}}},
             {"turn", colourName(turn)},
             {"dice", {dieOne, dieTwo}},
             {"sameDiceNumbers", sameDiceNumbers},
@@ -220,10 +232,14 @@ SavedMatch SavedMatch::fromJson(const json& j) {
     m.turnOnReachingHome = flag(r, "TurnOnReachingHome", "rules.");
     m.mustKillAnOpponent = flag(r, "MustKillAnOpponent", "rules.");
     m.isLudo2 = flag(r, "IsLudo2", "rules.");
+    // Matches saved before the pawn count and the capture rule were kept play four, without it.
+    if (r.contains("PawnsPerColour"))
+        m.pawnsPerColour = wholeNumber(r, "PawnsPerColour", "rules.", rules::kFewestPawns, rules::kMostPawns);
+    if (r.contains("CaptureBeforeHome")) m.captureBeforeHome = flag(r, "CaptureBeforeHome", "rules.");
     m.turn = enumValue<PawnType>(member(j, "turn", ""), "turn");
     const json& dice = member(j, "dice", "");
     if (!dice.is_array() || dice.size() != 2 || !wholeIn(dice[0], 0, rules::kCaptureBonus) ||
-        !wholeIn(dice[1], 0, rules::kCaptureBonus) || !isDieValue(dice[0].get<int>()) || !isDieValue(dice[1].get<int>()))
+        !wholeIn(dice[1], 0, rules::kCaptureBonus) || !rules::isDieValue(dice[0].get<int>()) || !rules::isDieValue(dice[1].get<int>()))
         refuse("dice", "is not a pair of die values");
     m.dieOne = dice[0].get<int>();
     m.dieTwo = dice[1].get<int>();
@@ -249,6 +265,7 @@ SavedMatch SavedMatch::fromJson(const json& j) {
     for (std::size_t i = 0; i < order.size(); ++i)
         m.finishingOrder.push_back(enumValue<PawnType>(order[i], "stats.finishingOrder[" + std::to_string(i) + "]"));
     checkPawnCells(m);
+    checkPawnsOutOfPlay(m);
     checkBlockades(m);
     checkFinishers(m);
     checkTurn(m);

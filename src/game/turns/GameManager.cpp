@@ -102,6 +102,8 @@ void GameManager::awake() {
 void GameManager::start() {
     if (!isGamePlay) return;
     pawnObjs.assign(kPawnsPerColour, NodeRef());
+    // The capture switch is lowered as every match starts: the match keeps what it said.
+    AppController::CaptureBeforeHome = AppController::MustKillAnOpponent;
     AppController::MustKillAnOpponent = false;
     if (resumeSavedMatch()) return;
     GameManagerStartGame();
@@ -314,7 +316,7 @@ void GameManager::offerWalks(const std::vector<Coin*>& pawns, int d1, int d2, Re
 
 rules::WalkCheck GameManager::walkCheck(const Coin& pawn, int dieValue) const {
     return rules::checkWalk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue, blockedIndexes,
-                            pawn.pawnMovementShiftMovement);
+                            pawn.pawnMovementShiftMovement, rules::homeColumnOpen(pawn.hasKilledOpponent));
 }
 
 bool GameManager::isBlockedFor(const Coin& pawn, const rules::Walk& walk) const {
@@ -422,7 +424,7 @@ bool GameManager::capturePass(ViewController& b, const std::vector<Coin*>& candi
         const bool hitOne = pawn.TakeInput && landsOnOpponent(b, trackTarget(pawn, dieOne()));
         const bool hitTwo = pawn.TakeInput2 && landsOnOpponent(b, trackTarget(pawn, dieTwo()));
         if (!hitOne && !hitTwo) continue;
-        moveWithDie(pawn, hitOne ? dieOne() : dieTwo(), nullptr, nullptr);
+        moveWithDie(pawn, hitOne ? dieOne() : dieTwo(), SelectionEnds::AfterTheWalk);
         platform::Log::line("break Killed PLayer" + std::to_string(place));
         return true;
     }
@@ -437,11 +439,11 @@ bool GameManager::landsOnOpponent(ViewController& b, int target) {
 bool GameManager::homePass(const std::vector<Coin*>& candidates) {
     for (Coin* pawn : candidates) {
         if (comesHomeWith(*pawn, dieOne())) {
-            moveWithDie(*pawn, dieOne(), nullptr, "Coming Home");
+            moveWithDie(*pawn, dieOne(), SelectionEnds::AfterTheWalk, nullptr, "Coming Home");
             return true;
         }
         if (comesHomeWith(*pawn, dieTwo())) {
-            moveWithDie(*pawn, dieTwo(), "Coming Home2", nullptr);
+            moveWithDie(*pawn, dieTwo(), SelectionEnds::AfterTheWalk, "Coming Home2");
             return true;
         }
     }
@@ -452,18 +454,21 @@ bool GameManager::comesHomeWith(const Coin& pawn, int dieValue) const {
     // The index sum alone would send a pawn whose home column does not follow its last track cell
     // round the track instead (over any blockade there): the walk itself must end on the final cell.
     if (!rules::endsExactlyOn(pawn.CurrentTilePosition, dieValue, pawn.FinalPosition)) return false;
+    if (!rules::homeColumnOpen(pawn.hasKilledOpponent)) return false;
     const rules::Walk walk = rules::walk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue);
     return walk.end() == pawn.FinalPosition && !isBlockedFor(pawn, walk);
 }
 
-void GameManager::moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear, const char* lineAfterMove) {
+void GameManager::moveWithDie(Coin& pawn, int& die, SelectionEnds selectionEnds, const char* lineBeforeClear,
+                              const char* lineAfterMove) {
+    if (selectionEnds == SelectionEnds::BeforeTheWalk) endSelection();
     pawn.node()->sendMessage("RemoveBlocker");
     const int steps = die;
     if (lineBeforeClear) platform::Log::line(lineBeforeClear);
     die = 0;
     pawn.Movement(steps);
     if (lineAfterMove) platform::Log::line(lineAfterMove);
-    endSelection();
+    if (selectionEnds == SelectionEnds::AfterTheWalk) endSelection();
 }
 
 void GameManager::endSelection() {
@@ -477,21 +482,12 @@ void GameManager::randomPass(const std::vector<Coin*>& candidates) {
         pawn.node()->sendMessage("RemoveBlocker");
         pawn.NewPawnSpawned();
     } else if (pawn.TakeInput && pawn.TakeInput2) {
-        playRandomDie(pawn, platform::Random::range(0, 2) == 1 ? dieTwo() : dieOne());
+        moveWithDie(pawn, platform::Random::range(0, 2) == 1 ? dieTwo() : dieOne(), SelectionEnds::BeforeTheWalk);
     } else if (pawn.TakeInput) {
-        playRandomDie(pawn, dieOne());
+        moveWithDie(pawn, dieOne(), SelectionEnds::BeforeTheWalk);
     } else if (pawn.TakeInput2) {
-        playRandomDie(pawn, dieTwo());
+        moveWithDie(pawn, dieTwo(), SelectionEnds::BeforeTheWalk);
     }
-}
-
-void GameManager::playRandomDie(Coin& pawn, int& die) {
-    endSelection();
-    pawn.node()->sendMessage("RemoveBlocker");
-    const int steps = die;
-    die = 0;
-    pawn.Movement(steps);
-    die = 0;
 }
 
 }  // namespace game

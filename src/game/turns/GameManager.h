@@ -98,8 +98,12 @@ private:
     bool comesHomeWith(const Coin& pawn, int dieValue) const;
     void randomPass(const std::vector<Coin*>& candidates);
     bool landsOnOpponent(ViewController& board, int target);
-    void moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear, const char* lineAfterMove);
-    void playRandomDie(Coin& pawn, int& die);
+    /// When the CPU's choice ends the selection (cues, popups, the die flags): before the walk in
+    /// the random pass, after it in the capture and home passes.
+    enum class SelectionEnds { BeforeTheWalk, AfterTheWalk };
+    /// The pawn's blockade dissolves, the die is spent and the pawn walks its value.
+    void moveWithDie(Coin& pawn, int& die, SelectionEnds selectionEnds, const char* lineBeforeClear = nullptr,
+                     const char* lineAfterMove = nullptr);
     void endSelection();
 
     std::vector<platform::NodeRef> pawnObjs;

@@ -1,13 +1,11 @@
-// The browser's frame loop: the page's animation frames run the window's frames, the page's hiding
-// is the app going to the background, and its back navigation the back key. The page (index.html)
-// calls the functions exported here.
+// The browser's frame loop: the page's animation frames run the window's frames (those a still
+// screen does not want are skipped), the page's hiding is the app going to the background as on a
+// phone, and its back navigation the back key. The page (packaging/web/pre.js) calls the functions
+// exported here.
 #include <emscripten.h>
 
-#include <algorithm>
-
 #include "platform/backend/sdl/SdlHandles.h"
-#include "platform/backend/sdl/WindowFrames.h"
-#include "platform/core/Engine.h"
+#include "platform/backend/sdl/WindowLoop.h"
 
 namespace platform::sdl {
 namespace {
@@ -16,7 +14,7 @@ struct PageFrames {
     Engine* engine = nullptr;
     std::unique_ptr<OpenWindow> window;
     WindowFrames* frames = nullptr;  // the window's, until the game quits
-    double lastMs = 0;
+    double lastFrameMs = 0;
 };
 PageFrames page;
 
@@ -24,22 +22,21 @@ PageFrames page;
 /// shows its farewell.
 void leavePage() {
     emscripten_cancel_main_loop();
-    page.engine->reportAppQuit();
     page.frames = nullptr;
+    page.engine->reportAppQuit();
     MAIN_THREAD_EM_ASM({ Module.dtLeave(); });
 }
 
-/// Seconds since the frame before, at most kMaxFrameSeconds.
-float elapsedSeconds() {
-    const double now = emscripten_get_now();
-    const double seconds = (now - page.lastMs) / 1000.0;
-    page.lastMs = now;
-    return std::clamp(static_cast<float>(seconds), 0.0f, kMaxFrameSeconds);
+void runFrameNow() {
+    page.lastFrameMs = emscripten_get_now();
+    if (!page.frames->runFrame()) leavePage();
 }
 
 void animationFrame(void*) {
-    if (page.frames && !page.frames->step(elapsedSeconds())) leavePage();
+    if (page.frames && page.frames->wantsFrame((emscripten_get_now() - page.lastFrameMs) / 1000.0)) runFrameNow();
 }
+
+void pushEvent(SDL_Event event) { SDL_PushEvent(&event); }
 
 void pushKey(Uint32 type, SDL_Scancode code) {
     SDL_Event event{};
@@ -47,7 +44,7 @@ void pushKey(Uint32 type, SDL_Scancode code) {
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = code;
     event.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    SDL_PushEvent(&event);
+    pushEvent(event);
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ void runFrameLoop(Engine& engine, std::unique_ptr<OpenWindow> window) {
     page.engine = &engine;
     page.frames = &*window->frames;
     page.window = std::move(window);  // kept while the page runs: the window stays open
-    page.lastMs = emscripten_get_now();
+    page.lastFrameMs = emscripten_get_now();
     // Never returns: the main function's frame (the engine) stays as it is while the page runs
     // the frames.
     emscripten_set_main_loop_arg(animationFrame, nullptr, 0, true);
@@ -64,15 +61,16 @@ void runFrameLoop(Engine& engine, std::unique_ptr<OpenWindow> window) {
 
 }  // namespace platform::sdl
 
-using platform::sdl::page;
-
-/// The page was hidden (true) or shown again. No animation frame comes while it is hidden, so the
-/// pause is taken to the game in one frame run now: the game saves and sets its reminder then.
+/// The page was hidden (true) or shown again: the app goes to the background or comes back, as a
+/// phone's does. A hidden page gets no animation frames, so the frame that takes the pause to the
+/// game (which saves and sets its reminder then) runs now.
 extern "C" EMSCRIPTEN_KEEPALIVE void dt_page_hidden(int hidden) {
+    using namespace platform::sdl;
     if (!page.frames) return;
-    page.frames->setBackground(hidden != 0);
-    if (hidden && !page.frames->step(0)) platform::sdl::leavePage();
-    page.lastMs = emscripten_get_now();  // the time away is not a leap in game time
+    SDL_Event event{};
+    event.type = hidden ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    pushEvent(event);
+    if (hidden) runFrameNow();
 }
 
 /// The browser's back navigation: the back key, as a phone's.

@@ -4,12 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/backend/sdl/EventTranslator.h"
 #include "platform/backend/sdl/MixerAudio.h"
 #include "platform/backend/sdl/PngFile.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SoftwareRender.h"
-#include "platform/backend/sdl/WindowFrames.h"
+#include "platform/backend/sdl/WindowLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -66,6 +65,12 @@ RendererPtr createRenderer(SDL_Window* window) {
     return r;
 }
 
+/// The engine's screen is the window's drawable area (more pixels than window coordinates on a
+/// high-DPI screen). False while there is none, as when minimised.
+bool drawableSize(SDL_Renderer* renderer, int& width, int& height) {
+    return SDL_GetRendererOutputSize(renderer, &width, &height) == 0 && width > 0 && height > 0;
+}
+
 }  // namespace
 
 int runWindow(Engine& engine, const WindowOptions& options) {
@@ -75,7 +80,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         Log::line(std::string("Window: cannot start the video system: ") + SDL_GetError());
         return 1;
     }
-    // before anything that opens a font
+    // (SDL_ttf is started before anything that opens a font.)
     if (!open->ttf.ok())
         Log::line(std::string("Window: cannot start SDL_ttf (") + TTF_GetError() + ") - text is not drawn");
     const SDL_Point size = fittedWindowSize(options);

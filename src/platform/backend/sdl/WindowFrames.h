@@ -1,101 +1,93 @@
 #pragma once
 
-#include <climits>
-#include <memory>
-#include <optional>
+#include <cstdint>
 
 #include "platform/backend/sdl/DrawListRenderer.h"
 #include "platform/backend/sdl/EventTranslator.h"
-#include "platform/backend/sdl/MixerAudio.h"
 #include "platform/backend/sdl/NextScreen.h"
 #include "platform/backend/sdl/SdlHandles.h"
-#include "platform/backend/sdl/SdlServices.h"
 #include "platform/render/DrawList.h"
 
 namespace platform {
-class AudioOut;
 class Engine;
 }
 
 namespace platform::sdl {
 
-/// A stall (a dragged window, a breakpoint, a page hidden) is not a leap in game time.
-constexpr float kMaxFrameSeconds = 0.1f;
+class MixerAudio;
 
-/// Follows the game's screen-sleep setting: -1 keeps the screen awake, anything else leaves it to
-/// the system.
-class ScreenSleep {
+/// Real elapsed time per frame, and a sleep (never a spin) until the next frame is due.
+class FramePacer {
 public:
-    void follow(int sleepTimeout);
+    FramePacer();
+    /// Seconds since the previous call: at most `slept` (a wait the loop chose) plus the most
+    /// one frame may take (a stall, such as a dragged window, is not a leap in game time).
+    float tick(double slept = 0);
+    /// With vsync the present has usually waited already and this returns at once; without it (or
+    /// with a lower target than the display's rate) it sleeps the rest of the frame.
+    void waitForNextFrame(int framesPerSecond);
 
 private:
-    int applied_ = INT_MIN;
+    Uint64 frequency_, last_, due_;
 };
 
-/// One frame of the window, whatever runs the frames (the desktop's own loop, the browser's
-/// animation frames): events in, one engine step, the frame drawn and shown. Sounds reach the
-/// speakers from the frame the mixer is open in.
+/// The window's frames, one at a time: events in, one engine step, and the frame drawn and
+/// presented only where it differs from the one on the screen. Between frames the loop waits:
+/// for the next frame while anything moves, else for the next event or the next thing the game
+/// has waiting (a delayed call, a routine, an animation event), so a still screen costs next to
+/// nothing. A window that cannot be seen (minimised, hidden, a phone's app in the background)
+/// draws nothing and holds the game's clocks.
+///
+/// A loop that blocks calls `runFrame` and `waitForNextFrame` in turn; a loop driven from outside
+/// (a browser's animation frames) calls `runFrame` when `wantsFrame` says so.
 class WindowFrames {
 public:
+    /// The window's renderer and the mixer (may be null) outlive this.
     WindowFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, MixerAudio* mixer);
 
-    /// Runs one frame of `seconds` of real time. False once the player closed the window or the
-    /// game quit: no frame is drawn then, and none should follow.
-    bool step(float seconds);
+    /// One frame. False once the player closed the window or the game asked to quit.
+    bool runFrame();
+    /// Waits until the next frame is due: the frame rate's next tick while the screen changes,
+    /// otherwise the first event or what the game has waiting, whichever comes first. True when
+    /// an event ended the wait.
+    bool waitForNextFrame();
+    /// The longest the loop may wait before the next frame, in seconds: 0 while anything moves or
+    /// the frame just presented may be followed by another change; otherwise until what the game
+    /// has waiting, at most a tenth of a second; a second while the window cannot be seen.
+    double idleSeconds();
+    /// Whether a frame is due after `sinceLastFrame` seconds without events (a loop called on
+    /// every display refresh skips the others).
+    bool wantsFrame(double sinceLastFrame) { return sinceLastFrame >= idleSeconds(); }
 
-    /// The app goes to the background (true) or comes back, told by the platform outside the
-    /// window's own events (a browser's page hidden).
-    void setBackground(bool background) { input_.setPaused(background); }
+    /// Frames presented so far (partly or whole).
+    std::int64_t presents() const { return presents_; }
+    /// Whether the last frame presented anything.
+    bool presentedLast() const { return presentedLast_; }
 
 private:
+    void followWindowSize();
+    /// Draws and presents what differs from the frame on the screen; false when nothing does.
+    bool present();
+    /// Once a second: lets go of the sizes pictures and labels have outgrown.
+    void forgetOutgrownSizes();
+
     Engine& engine_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     MixerAudio* mixer_;
+    // The software renderer draws straight into the window's surface, which keeps what the last
+    // frame drew: a frame may draw and present only the part that changed.
+    bool drawsInPart_;
     DrawListRenderer drawer_;
     EventTranslator input_;
-    ScreenSleep screenSleep_;
-    DrawList frame_;
+    FramePacer pacer_;
     NextScreen nextScreen_;
-    bool shown_ = false;
+    DrawList shown_, next_;  // the frame on the screen, and the one being made
+    int screenSleep_;      // the screen-sleep setting last followed
+    double slept_ = 0;      // how long the loop chose to wait before this frame
+    bool hidden_ = false, presentedLast_ = false;
+    std::int64_t presents_ = 0;
+    double nextSweep_ = 0;  // when to look for outgrown sizes again (seconds of SDL's clock)
 };
-
-/// Hands the window's sound and services to the engine, and takes them back when the window
-/// goes: the engine outlives the window and must not call into a closed mixer.
-class EngineHookup {
-public:
-    EngineHookup(Engine& engine, AudioOut* audio);
-    ~EngineHookup();
-    EngineHookup(const EngineHookup&) = delete;
-    EngineHookup& operator=(const EngineHookup&) = delete;
-
-private:
-    Engine& engine_;
-    AudioOut* previousAudio_;
-    Services* previousServices_;
-    SdlServices services_;
-};
-
-/// Everything an open window's frames run on, in the order it is made (and taken down in the
-/// other): a loop that runs on after the function that opened the window returns (the browser's)
-/// keeps it.
-struct OpenWindow {
-    SubsystemGuard video{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
-    TtfGuard ttf;
-    WindowPtr window;
-    RendererPtr renderer;
-    std::unique_ptr<MixerAudio> mixer;
-    std::optional<EngineHookup> hookup;
-    std::optional<WindowFrames> frames;
-};
-
-/// The engine's screen is the window's drawable area (more pixels than window coordinates on a
-/// high-DPI screen). False while there is none, as when minimised.
-bool drawableSize(SDL_Renderer* renderer, int& width, int& height);
-
-/// Runs the window's frames until the game ends, then tells the engine the app quits and closes
-/// the window. On the desktop in a loop of its own, paced to the game's frame rate; in a browser on
-/// the page's animation frames, and this never returns.
-void runFrameLoop(Engine& engine, std::unique_ptr<OpenWindow> window);
 
 }  // namespace platform::sdl
