@@ -33,9 +33,12 @@ if (typeof window !== 'undefined') (function () {
     });
   };
 
-  // The game quit: its last save is stored, then the page says goodbye.
+  // The game quit: its last save is stored, then the page says goodbye, unless the page is going
+  // anyway (a reload, a closed tab: SDL ends the game then too).
+  var unloading = false;
+  window.addEventListener('beforeunload', function () { unloading = true; });
   Module.dtLeave = function () {
-    Module.dtPersist(function () { location.replace('thanks.html'); });
+    Module.dtPersist(function () { if (!unloading) location.replace('thanks.html'); });
   };
 
   // The first frame shown (the game logs it) takes the loading text away; the tests read the time.

@@ -156,6 +156,19 @@ try {
   await page.waitForTimeout(2500);
   await comparePicture(page, 'set-up screen', ['load 2', 'frames 60'], 0.02);
 
+  // The house ads as on the desktop: the golden dice's lock plays our video over the screen, whose
+  // reward (after its countdown) unlocks them, and its close control takes it away.
+  const afterSplash = ['pref-set FirstTime int 1', 'pref-set Consent string 0', 'load 0', 'frames 1', 'load 2', 'frames 60'];
+  await tap(page, pointOf(afterSplash, 'Screen/DiceRow/Buttons/Dice2'));
+  await page.waitForTimeout(1000);
+  const video = [...afterSplash, 'tap Screen/DiceRow/Buttons/Dice2', 'wait 1'];
+  await comparePicture(page, 'house ad', video, 0.05);
+  await page.waitForTimeout(5500);
+  const rewarded = [...video, 'wait 5.5'];
+  await tap(page, pointOf(rewarded, 'HouseAd/Close'));
+  await page.waitForTimeout(700);
+  await comparePicture(page, 'set-up screen with the golden dice unlocked', [...rewarded, 'tap HouseAd/Close', 'frames 40'], 0.02);
+
   // Two players, Green a person: a tap on 2, on Green's row of the dialog, on its OK, then Play.
   const setup = ['load 2', 'frames 60'];
   const steps = [['Screen/PlayersRow/Buttons/Players2'], ['DropdownDialog/Pieces/GreenRow'], ['DropdownDialog/OK'], ['Screen/Play']];
