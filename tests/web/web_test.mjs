@@ -247,6 +247,16 @@ try {
   check(left && /Thanks for playing/.test(await page.textContent('body')), 'quitting leaves the "Thanks for playing" page', page.url());
   await context.close();
 
+  // A landscape page: the game fills it and letterboxes its portrait screen, as a wide window does.
+  const wide = { width: 1280, height: 720 };
+  const wideContext = await browser.newContext({ viewport: wide, deviceScaleFactor: 1 });
+  const widePage = await openGame(wideContext);
+  await firstFrame(widePage, 'a landscape page');
+  await widePage.waitForTimeout(1000);
+  await comparePicture(widePage, 'consent splash on a landscape page', ['load 0', 'frames 60'], 0.02,
+                       ['--screen', `${wide.width}x${wide.height}`]);
+  await wideContext.close();
+
   // The drive protocol from the page, line for line as the desktop's.
   const driveContext = await browser.newContext({ viewport: screen });
   const drivePage = await openGame(driveContext, '?drive');
