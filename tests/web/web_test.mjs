@@ -91,13 +91,20 @@ async function difference(page, pngA, pngB, threshold = 32) {
   }, { a: pngA.toString('base64'), b: pngB.toString('base64'), threshold });
 }
 
-async function comparePicture(page, name, nativeLines, limit, options = []) {
+/// The page's picture beside the desktop's after `nativeLines`: at most `limit` of the pixels may
+/// differ. Where the screen differs from another only in a small part (a lock gone, a dialog), the
+/// picture must also be nearer the one after `nativeLines` than the one after `unlike`.
+async function comparePicture(page, name, nativeLines, limit, { options = [], unlike } = {}) {
   const shown = await page.locator('#canvas').screenshot();
   fs.writeFileSync(path.join(scratch, `${name}-browser.png`), shown);
   const reference = nativePicture(nativeLines, options);
   fs.writeFileSync(path.join(scratch, `${name}-native.png`), reference);
   const { share, size } = await difference(page, shown, reference);
   check(share <= limit, `the ${name} matches the desktop's picture`, `${(share * 100).toFixed(2)} % of ${size} pixels differ (at most ${limit * 100} %)`);
+  if (!unlike) return;
+  const other = await difference(page, shown, nativePicture(unlike, options));
+  check(other.share > share, `the ${name} is not the screen before it`,
+        `${(other.share * 100).toFixed(2)} % of the pixels differ from that one`);
 }
 
 // ---------------------------------------------------------------- the browser's side
@@ -148,7 +155,7 @@ try {
   await page.goBack();
   await page.waitForTimeout(700);
   const menuRate = ['load 1', 'frames 120', 'back', 'frames 40'];
-  await comparePicture(page, 'rate prompt after the browser\'s back', menuRate, 0.05);
+  await comparePicture(page, 'rate prompt after the browser\'s back', menuRate, 0.05, { unlike: ['load 1', 'frames 160'] });
   await tap(page, pointOf(menuRate, 'Dialogs/RateDialog/Panel/Cancel'));
   await page.waitForTimeout(700);
 
@@ -167,7 +174,8 @@ try {
   const rewarded = [...video, 'wait 5.5'];
   await tap(page, pointOf(rewarded, 'HouseAd/Close'));
   await page.waitForTimeout(700);
-  await comparePicture(page, 'set-up screen with the golden dice unlocked', [...rewarded, 'tap HouseAd/Close', 'frames 40'], 0.02);
+  await comparePicture(page, 'set-up screen with the golden dice unlocked', [...rewarded, 'tap HouseAd/Close', 'frames 40'], 0.02,
+                       { unlike: [...afterSplash, 'frames 60'] });
 
   // Two players, Green a person: a tap on 2, on Green's row of the dialog, on its OK, then Play.
   const setup = ['load 2', 'frames 60'];
@@ -203,7 +211,8 @@ try {
   // Escape is the back key too: in a match it holds the game under the pause dialog.
   await page.keyboard.press('Escape');
   await page.waitForTimeout(700);
-  await comparePicture(page, 'pause dialog after Escape', [...done, 'wait 1.5', 'back', 'frames 40'], 0.05);
+  await comparePicture(page, 'pause dialog after Escape', [...done, 'wait 1.5', 'back', 'frames 40'], 0.05,
+                       { unlike: [...done, 'wait 2.2'] });
 
   // Hidden, the app goes to the background: it sets its return reminder on the page's timers and
   // saves; a reload then reads what it saved.
@@ -254,7 +263,7 @@ try {
   await firstFrame(widePage, 'a landscape page');
   await widePage.waitForTimeout(1000);
   await comparePicture(widePage, 'consent splash on a landscape page', ['load 0', 'frames 60'], 0.02,
-                       ['--screen', `${wide.width}x${wide.height}`]);
+                       { options: ['--screen', `${wide.width}x${wide.height}`] });
   await wideContext.close();
 
   // The drive protocol from the page, line for line as the desktop's.
