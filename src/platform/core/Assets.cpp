@@ -163,7 +163,7 @@ void measureSvg(Sprite& s) {
 }
 
 void measurePng(Sprite& s) {
-    const std::string bytes = readDataFile(s.file, std::size_t{64} << 20);
+    const std::string bytes = readDataFile(s.file, kMaxPngBytes);
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
     if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
         throw DataError(s.file.string() + ": not a PNG file");
@@ -187,7 +187,9 @@ std::filesystem::path Assets::find(const std::filesystem::path& relative) const 
     for (const auto& root : roots_) {
         std::error_code ec;
         const auto full = root / relative;
-        if (std::filesystem::is_regular_file(full, ec)) return full;
+        // Anything of that name is the asset: one that is no regular file is refused when it is
+        // read, naming it, rather than taken for missing.
+        if (std::filesystem::exists(full, ec)) return full;
     }
     return {};
 }

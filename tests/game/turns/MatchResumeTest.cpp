@@ -157,7 +157,7 @@ TEST_F(MatchResumeTest, ABadFileIsSetAsideWithOneLine) {
 }
 
 TEST_F(MatchResumeTest, EveryBadFileSetAsideIsKept) {
-    for (const std::string& text : {"first", "second", "third"}) {
+    for (const char* text : {"first", "second", "third"}) {
         writeText(text);
         EXPECT_EQ(resume::readSaveFile(file), std::nullopt);
     }

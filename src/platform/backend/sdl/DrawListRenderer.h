@@ -100,7 +100,8 @@ private:
     const Assets& assets_;
     TextureCache<SpriteKey> sprites_;
     TextureCache<TextKey> texts_;
-    FontPtr regular_, bold_;
+    std::string regularBytes_, boldBytes_;  // the font files, which the fonts read glyphs from
+    FontPtr regular_, bold_;                // declared after their bytes: they go first
     Backdrop backdrop_;
     /// The viewport in the colour of the last translucent cover (one kept, remade for another size).
     struct Plain {
