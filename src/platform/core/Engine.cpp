@@ -99,7 +99,12 @@ void Engine::loadScene(int index) {
     if (!callingBehaviours_) return replaceCurrentScene(index);
     // Called by a behaviour: tearing the scene down now would free nodes under the caller. Check
     // the file now, switch between frames.
-    loader_->prepare(index);
+    try {
+        loader_->prepare(index);
+    } catch (const DataError& e) {
+        noteSceneError(e);
+        throw;
+    }
     pendingLoad_ = index;
 }
 
@@ -131,6 +136,12 @@ void Engine::replaceCurrentScene(int index) {
 
 void Engine::requestSceneLoad(int index) { pendingLoad_ = index; }
 
+void Engine::noteSceneError(const DataError& error) {
+    if (!sceneError_) sceneError_ = error;
+}
+
+std::optional<DataError> Engine::takeSceneError() { return std::exchange(sceneError_, std::nullopt); }
+
 void Engine::expectScene(int index) { expectedScene_ = loader_->has(index) ? index : -1; }
 
 std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(int index) {
@@ -147,6 +158,7 @@ void Engine::performPendingLoad() {
         replaceCurrentScene(index);
     } catch (const DataError& e) {
         Log::line(std::string("Scene load failed: ") + e.what());
+        noteSceneError(e);
     }
     if (pendingAsync_) std::exchange(pendingAsync_, nullptr)->isDone = true;
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "platform/backend/sdl/DrawListRenderer.h"
@@ -180,6 +181,8 @@ void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, Mixer
         engine.setInput(input.takeFrame());
         if (mixer) mixer->finishOpening();
         engine.step(pacer.tick());
+        // A screen that cannot be shown would leave the player on the last one for ever.
+        if (std::optional<DataError> error = engine.takeSceneError()) throw *error;
         if (engine.services().system().quitRequested()) return;
         screenSleep.follow(engine.sleepTimeout);
         buildDrawList(engine, frame);
