@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/Anim.h"
 #include "platform/core/DataError.h"
@@ -86,11 +87,79 @@ public:
         }
     }
 
+    /// Every element from the root on closes, in order, and nothing but comments, declarations and
+    /// white space follows the root: a file cut short or garbled is refused here, rather than drawn
+    /// as whatever part of it the rasteriser makes sense of. One pass, no parser, no recursion.
+    void checkWholeDocument() const {
+        const std::string_view text(text_);
+        if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) fail(nul, "a NUL byte: the file is garbled");
+        std::vector<std::string_view> open;
+        std::size_t at = start_;
+        for (;;) {
+            const std::size_t lt = text.find('<', at);
+            if (open.empty() && at > start_) {
+                const std::string_view after = text.substr(at, lt == std::string_view::npos ? std::string_view::npos : lt - at);
+                for (std::size_t k = 0; k < after.size(); ++k)
+                    if (!isSpace(after[k])) fail(at + k, "text after the end of <svg>");
+            }
+            if (lt == std::string_view::npos) break;
+            if (text.compare(lt, 4, "<!--") == 0) {
+                at = skipPast(lt, "-->", "unclosed comment");
+            } else if (text.compare(lt, 9, "<![CDATA[") == 0) {
+                at = skipPast(lt, "]]>", "unclosed CDATA section");
+            } else if (text.compare(lt, 2, "<?") == 0) {
+                at = skipPast(lt, "?>", "unclosed declaration");
+            } else if (open.empty() && lt != start_) {
+                fail(lt, "an element after the end of <svg>");
+            } else if (text.compare(lt, 2, "</") == 0) {
+                const std::size_t gt = text.find('>', lt);
+                if (gt == std::string_view::npos) fail(lt, "unclosed end tag");
+                std::string_view name = text.substr(lt + 2, gt - lt - 2);
+                while (!name.empty() && isSpace(name.back())) name.remove_suffix(1);
+                if (name != open.back())
+                    fail(lt, "</" + std::string(name.substr(0, 60)) + "> where </" + std::string(open.back().substr(0, 60)) +
+                                 "> was due");
+                open.pop_back();
+                at = gt + 1;
+            } else {
+                at = startTag(lt, open);
+            }
+        }
+        if (!open.empty())
+            fail(text.size(), "the file ends inside <" + std::string(open.back().substr(0, 60)) + ">: it is cut short");
+    }
+
     [[noreturn]] void fail(std::size_t at, const std::string& what) const {
         throw DataError(file_ + ":" + std::to_string(lineAt(text_, at)) + ": " + what);
     }
 
 private:
+    /// Reads the start tag at `lt` (its attribute values quoted, no '<' outside them), adds its
+    /// element to `open` unless it closes itself, and returns where the text goes on.
+    std::size_t startTag(std::size_t lt, std::vector<std::string_view>& open) const {
+        const std::string_view text(text_);
+        std::size_t p = lt + 1;
+        while (p < text.size() && !isSpace(text[p]) && text[p] != '>' && text[p] != '/' && text[p] != '<') ++p;
+        if (p == lt + 1) fail(lt, "a '<' that starts no tag");
+        const std::string_view name = text.substr(lt + 1, p - lt - 1);
+        for (char quote = 0; p < text.size(); ++p) {
+            const char c = text[p];
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '<') {
+                break;
+            } else if (c == '>') {
+                if (text[p - 1] != '/') open.push_back(name);
+                return p + 1;
+            }
+        }
+        if (p == text.size())
+            fail(lt, "the file ends inside the <" + std::string(name.substr(0, 60)) + "> tag: it is cut short");
+        fail(lt, "unclosed <" + std::string(name.substr(0, 60)) + "> tag");
+    }
+
     std::size_t skipPast(std::size_t at, const char* close, const char* what) const {
         const std::size_t found = text_.find(close, at);
         if (found == std::string::npos) fail(at, what);
@@ -160,6 +229,7 @@ void measureSvg(Sprite& s) {
             tag.fail(0, "data-raster-scale=\"" + scale->substr(0, 60) + "\" is not one number from 0.1 to 1");
         s.rasterScale = share[0];
     }
+    tag.checkWholeDocument();
 }
 
 void measurePng(Sprite& s) {
