@@ -64,7 +64,8 @@ private:
 Engine::Engine(Options options)
     : options_(std::move(options)),
       assets_(std::make_unique<Assets>(options_.assetRoots)),
-      prefs_(std::make_unique<PrefStore>(options_.prefsDir)),
+      prefs_(std::make_unique<PrefStore>(options_.prefsDir, options_.prefsReadOnly ? PrefStore::Access::ReadOnly
+                                                                                    : PrefStore::Access::ReadWrite)),
       silentAudio_(std::make_unique<SilentAudio>()),
       audio_(silentAudio_.get()),
       recorded_(std::make_unique<RecordingServices>(*this)),

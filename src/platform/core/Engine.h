@@ -46,6 +46,8 @@ public:
         std::vector<std::filesystem::path> assetRoots;
         std::filesystem::path sceneDir;
         std::filesystem::path prefsDir;
+        /// Another running game writes the folder: read the preferences, write nothing.
+        bool prefsReadOnly = false;
         int screenWidth = 720;
         int screenHeight = 1280;
         /// The most unscaled time one step moves the clock on by (see Time::kMaxFrameStep). Only a
