@@ -56,13 +56,13 @@ std::filesystem::path playerDataFolder(std::string& why) {
 #endif
 }
 
-/// The preference folder of this run: the one asked for; none for the simulator, which keeps
-/// nothing; a fresh temporary one for the other headless runs, which must never touch the player's
+/// The preference folder of this run: none for the simulator, which keeps nothing (its workers
+/// neither); the one asked for; a fresh temporary one for the other headless runs, which must never touch the player's
 /// own preferences; the player's own for the window, or none, said in one log line, where there is
 /// no folder to keep them in.
 launch::PrefsFolder prefsFolderFor(const Options& o, bool headless) {
-    if (!o.prefs.empty()) return launch::PrefsFolder(o.prefs);
     if (o.simulate > 0) return launch::PrefsFolder::none();
+    if (!o.prefs.empty()) return launch::PrefsFolder(o.prefs);
     if (headless) return launch::PrefsFolder(std::filesystem::path());
     std::string why;
     std::filesystem::path folder = playerDataFolder(why);
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     app.add_option("--screen", o.screen, "Screen size in pixels, WxH (default 720x1280)");
     app.add_option("--scene", o.scene, "Scene index to start in (default 0)")->check(CLI::NonNegativeNumber);
     app.add_option("--scenes", o.scenes, "Folder of scene files (default: the game's own)");
-    app.add_option("--prefs", o.prefs, "Folder of the preference store");
+    app.add_option("--prefs", o.prefs, "Folder of the preference store (--simulate keeps none)");
     app.add_option("--seed", o.seed, "Seed of the random source");
     app.add_option("--seats", o.seats, "Seat states, e.g. red=user,blue=cpu,yellow=none,green=user");
     app.add_option("--simulate", o.simulate, "Play N whole matches headless as fast as possible, checking the rules")

@@ -58,8 +58,8 @@ public:
     /// written, false without a word when the store lives in memory only.
     bool save();
 
-    /// False when the file found at opening could not be read, or after keepInMemory: nothing is
-    /// saved then.
+    /// False when the file found at opening could not be read, when the store has no folder or is
+    /// read-only, or after keepInMemory: nothing is saved then.
     bool savesToDisk() const { return !memoryOnly_; }
     /// From now on saves leave the file alone: for a run whose preferences are thrown away at its end.
     void keepInMemory() { memoryOnly_ = true; }
