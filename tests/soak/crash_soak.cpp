@@ -75,7 +75,8 @@ public:
         const int found = snapshotIn(nextLaunch);
         fill(nextLaunch, found + 1);
         if (!nextLaunch.save()) throw std::runtime_error("the save after the kill failed");
-        if (snapshotIn(PrefStore(folder)) != found + 1) throw std::runtime_error("the save after the kill was lost");
+        if (snapshotIn(PrefStore(folder)) != found + 1)
+            throw std::runtime_error("the save after the kill was lost");
         return found + 1;
     }
 
@@ -102,7 +103,8 @@ private:
     static int snapshotIn(const PrefStore& store) {
         if (store.values().empty()) return -1;
         const int n = store.getInt("snapshot", -1);
-        if (n < 0 || store.values().size() != kEntries + 1) throw std::runtime_error("not one whole snapshot");
+        if (n < 0 || store.values().size() != kEntries + 1)
+            throw std::runtime_error("not one whole snapshot");
         for (int i = 0; i < kEntries; ++i)
             if (store.getString(entryKey(i)) != entryText(n, i))
                 throw std::runtime_error(entryKey(i) + " does not belong to snapshot " + std::to_string(n));
@@ -130,7 +132,8 @@ public:
         if (*found != numbered(n)) throw std::runtime_error("not the whole match " + std::to_string(n));
         if (!game::resume::writeSaveFile(platform::DurableFile(file), numbered(n + 1)))
             throw std::runtime_error("the save after the kill failed");
-        if (game::resume::readSaveFile(file) != numbered(n + 1)) throw std::runtime_error("the save after the kill was lost");
+        if (game::resume::readSaveFile(file) != numbered(n + 1))
+            throw std::runtime_error("the save after the kill was lost");
         return n + 1;
     }
 
@@ -138,7 +141,8 @@ private:
     /// Red against Blue, every pawn in its yard, Red to roll.
     static game::SavedMatch numbered(int n) {
         game::SavedMatch m;
-        m.seats = {game::PlayerState::None, game::PlayerState::None, game::PlayerState::Cpu, game::PlayerState::Cpu};
+        m.seats = {game::PlayerState::None, game::PlayerState::None, game::PlayerState::Cpu,
+                   game::PlayerState::Cpu};
         m.numberOfPlayers = 2;
         for (auto& pawns : m.pawns) pawns.assign(game::SavedMatch::kPawnsPerColour, game::SavedPawn{});
         m.blockedIndexes = {0, 0, 0, 0};

@@ -35,9 +35,11 @@ struct NotAFile {
 };
 
 const NotAFile kNotFiles[] = {
-    {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+    {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+     "not a regular file"},
     {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "a folder, not a file"},
-    {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+    {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+     "not a regular file"},
 };
 
 /// A loader of one kind and the file it reads for the asset "x".

@@ -44,7 +44,8 @@ bool within5s(Check done) {
 TEST(SdlServicesTest, TheLinkOpenerGetsTheLinkAndLeavesNothingBehind) {
     support::TempDir bin, scenes, prefs;
     const fs::path opener = bin / "xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.url\"\nprintf '%s' $PPID > \"$0.parent\"\nprintf '%s' $$ > \"$0.pid\"\n";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.url\"\nprintf '%s' $PPID > "
+                             "\"$0.parent\"\nprintf '%s' $$ > \"$0.pid\"\n";
     fs::permissions(opener, fs::perms::owner_all);
     const std::string path = ::getenv("PATH") ? ::getenv("PATH") : "";
     ::setenv("PATH", (bin.path().string() + ":" + path).c_str(), 1);
