@@ -1,5 +1,6 @@
 #include "platform/core/Assets.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -16,6 +17,8 @@ namespace {
 /// A sprite side beyond this (sprite pixels, 100 per world unit) is a mistake in the file, and
 /// would make the renderer ask for a picture of that size.
 constexpr float kMaxSpriteSide = 16384;
+// No coordinate of a picture of at most kMaxSpriteSide pixels needs a number beyond this.
+constexpr double kMaxSvgNumber = 1e9;
 // A soft picture rasterised smaller than a tenth of its size would show its pixels even stretched.
 constexpr float kMinRasterScale = 0.1f;
 
@@ -142,12 +145,17 @@ private:
         while (p < text.size() && !isSpace(text[p]) && text[p] != '>' && text[p] != '/' && text[p] != '<') ++p;
         if (p == lt + 1) fail(lt, "a '<' that starts no tag");
         const std::string_view name = text.substr(lt + 1, p - lt - 1);
+        std::size_t valueStart = 0;
         for (char quote = 0; p < text.size(); ++p) {
             const char c = text[p];
             if (quote) {
-                if (c == quote) quote = 0;
+                if (c == quote) {
+                    quote = 0;
+                    checkNumbersIn(valueStart, p);
+                }
             } else if (c == '"' || c == '\'') {
                 quote = c;
+                valueStart = p + 1;
             } else if (c == '<') {
                 break;
             } else if (c == '>') {
@@ -158,6 +166,41 @@ private:
         if (p == text.size())
             fail(lt, "the file ends inside the <" + std::string(name.substr(0, 60)) + "> tag: it is cut short");
         fail(lt, "unclosed <" + std::string(name.substr(0, 60)) + "> tag");
+    }
+
+    /// The rasteriser takes every number of an attribute value (coordinates, path data, gradient
+    /// ends) as a float, and one beyond a float (13e3804) crashed it: no picture of at most 16384
+    /// pixels has a use for a number beyond kMaxSvgNumber, so one is refused. A colour such as
+    /// #1E88E5 is no number.
+    void checkNumbersIn(std::size_t from, std::size_t to) const {
+        const std::string_view text(text_);
+        auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+        for (std::size_t i = from; i < to;) {
+            if (text[i] == '#') {
+                for (++i; i < to && isHex(text[i]);) ++i;
+                continue;
+            }
+            if (!isDigit(text[i]) && !(text[i] == '.' && i + 1 < to && isDigit(text[i + 1]))) {
+                ++i;
+                continue;
+            }
+            const std::size_t start = i;
+            while (i < to && (isDigit(text[i]) || text[i] == '.')) ++i;
+            bool negativeExponent = false;
+            if (i + 1 < to && (text[i] == 'e' || text[i] == 'E')) {
+                std::size_t e = i + 1;
+                if (text[e] == '+' || text[e] == '-') negativeExponent = text[e++] == '-';
+                if (e < to && isDigit(text[e]))
+                    for (i = e; i < to && isDigit(text[i]);) ++i;
+            }
+            double value = 0;
+            const auto ec = std::from_chars(text.data() + start, text.data() + i, value).ec;
+            const bool tooBig = ec == std::errc::result_out_of_range ? !negativeExponent : std::fabs(value) > kMaxSvgNumber;
+            if (tooBig)
+                fail(start, "the number " + std::string(text.substr(start, std::min<std::size_t>(i - start, 40))) +
+                                " is beyond what a picture can use (at most 1e9)");
+        }
     }
 
     std::size_t skipPast(std::size_t at, const char* close, const char* what) const {
