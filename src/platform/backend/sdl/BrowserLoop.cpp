@@ -4,6 +4,11 @@
 // exported here.
 #include <emscripten.h>
 
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/WindowLoop.h"
 
@@ -27,9 +32,22 @@ void leavePage() {
     MAIN_THREAD_EM_ASM({ Module.dtLeave(); });
 }
 
+/// An error the game stops on (a screen it cannot load): said as the desktop's main says it, on
+/// standard error (the page's console) and in a message box, and no frame follows.
+void stopOn(const std::string& message) {
+    emscripten_cancel_main_loop();
+    page.frames = nullptr;
+    std::cerr << "dicetable: " << message << "\n";
+    showErrorBox("Dice Table stopped:\n\n" + message);
+}
+
 void runFrameNow() {
     page.lastFrameMs = emscripten_get_now();
-    if (!page.frames->runFrame()) leavePage();
+    try {
+        if (!page.frames->runFrame()) leavePage();
+    } catch (const std::exception& e) {  // the page's animation frame has nobody above to catch it
+        stopOn(e.what());
+    }
 }
 
 void animationFrame(void*) {
