@@ -91,6 +91,8 @@ struct Seat {
     const char* name;   // "Red": PawnColor and node names
     const char* lower;  // "red": sprite and animation names
     const char* colour;
+    const char* light;  // the seat's light and dark tones (the house palette)
+    const char* dark;
     int start, last, homeStart, final;
     Cell yard;       // top-left cell of the 6 × 6 yard
     Cell homeFirst;  // first home-column cell; the column runs towards the centre
@@ -100,10 +102,10 @@ struct Seat {
 
 // Turn order. S, L, H and F are the index plan of docs/board.md.
 constexpr Seat kSeats[] = {
-    {"Red", "red", "#E53935", 2, 52, 53, 58, {0, 9}, {7, 13}, 0, -1, -2.5, -4.75},
-    {"Blue", "blue", "#1E88E5", 15, 13, 59, 64, {0, 0}, {1, 7}, 1, 0, -2.5, 4.55},
-    {"Yellow", "yellow", "#FDD835", 28, 26, 65, 70, {9, 0}, {7, 1}, 0, 1, 2.5, 4.55},
-    {"Green", "green", "#43A047", 41, 39, 71, 76, {9, 9}, {13, 7}, -1, 0, 2.5, -4.75},
+    {"Red", "red", "#E53935", "#FFCDD2", "#B71C1C", 2, 52, 53, 58, {0, 9}, {7, 13}, 0, -1, -2.5, -4.75},
+    {"Blue", "blue", "#1E88E5", "#BBDEFB", "#0D47A1", 15, 13, 59, 64, {0, 0}, {1, 7}, 1, 0, -2.5, 4.55},
+    {"Yellow", "yellow", "#FDD835", "#FFF9C4", "#F9A825", 28, 26, 65, 70, {9, 0}, {7, 1}, 0, 1, 2.5, 4.55},
+    {"Green", "green", "#43A047", "#C8E6C9", "#1B5E20", 41, 39, 71, 76, {9, 9}, {13, 7}, -1, 0, 2.5, -4.75},
 };
 
 bool homeRunsVertically(const Seat& s) { return s.dc == 0; }
@@ -237,13 +239,19 @@ json coinFields(const Seat& s) {
     };
 }
 
+// Under a pawn that may move, in its seat's colour (TurnCues shows it).
+json moveRing(const Seat& s) {
+    return inactive(scaled(at(node("MoveRing", {sprite("fx/pawn-ring", 9, s.colour)}), vec2(0, -0.12)), 0.78));
+}
+
+// A pawn is drawn only once the board set-up dresses it for a seat in play: an empty seat shows none.
 json pawnNode(const Seat& s, int pawn) {
     const std::string name = pawnName(s, pawn);
     return at(node(name,
-                   {sprite(std::string("pawn/") + s.lower + "-classic", 10),
+                   {disabled(sprite(std::string("pawn/") + s.lower + "-classic", 10)),
                     component("Collider2D", {{"shape", "circle"}, {"radius", num(0.26)}}),
                     disabled(animator("pawn/blink")), audio("capture"), component("Coin", coinFields(s))},
-                   {popupNode("Board/" + name)}),
+                   {popupNode("Board/" + name), moveRing(s)}),
               worldAt(yardPlace(s, pawn)));
 }
 
@@ -312,10 +320,10 @@ json diceRoot() {
     return node("Dice", json::array(), children);
 }
 
+// The yard of the seat in turn is lit: a bright frame with a soft glow inwards, over the board and
+// under the pawns, exactly the yard's size, so it never reaches past the board's edge.
 json cornerGlow(const Seat& s) {
-    json glow = scaled(at(node(std::string(s.name) + "Glow", {sprite("fx/corner-glow", -1, s.colour)}),
-                          worldAt(yardCentre(s))),
-                       1.25);
+    json glow = at(node(std::string(s.name) + "Glow", {sprite("fx/yard-glow", 2, s.light)}), worldAt(yardCentre(s)));
     return playsFirst(s) ? glow : inactive(glow);
 }
 
@@ -555,21 +563,28 @@ constexpr const char* kTextOnDark = "#ECEFF1";
 
 std::string hintName(const Seat& s) { return std::string(s.name) + "Hint"; }
 
-json moveHint(const Seat& s) {
+json hintPlace(const Seat& s) {
     const double x = s.diceX < 0 ? s.diceX + kHintInset : s.diceX - kHintInset;
     const double y = s.diceY > 0 ? s.diceY - kHintBelowTop : s.diceY - kHintBelowBottom;
-    return inactive(at(node(hintName(s), {component("UiImage", {{"sprite", nullptr},
-                                                               {"color", kHintPill},
-                                                               {"size", vec2(kHintWidth, kHintHeight)},
-                                                               {"radius", num(0.5)},
-                                                               {"order", 24}}),
-                                          component("UiText", {{"text", ""},
-                                                               {"fontSize", num(kHintFontSize)},
-                                                               {"color", kTextOnDark},
-                                                               {"size", vec2(kHintWidth, kHintHeight)},
-                                                               {"order", 25}})}),
-                       vec2(x, y)));
+    return vec2(x, y);
 }
+
+/// A line on a pill under a seat's dice, inactive until its behaviour shows it.
+json linePill(const std::string& name, const char* pill, bool bold) {
+    return inactive(node(name, {component("UiImage", {{"sprite", nullptr},
+                                                      {"color", pill},
+                                                      {"size", vec2(kHintWidth, kHintHeight)},
+                                                      {"radius", num(0.5)},
+                                                      {"order", 24}}),
+                                component("UiText", {{"text", ""},
+                                                     {"fontSize", num(kHintFontSize)},
+                                                     {"bold", bold},
+                                                     {"color", kTextOnDark},
+                                                     {"size", vec2(kHintWidth, kHintHeight)},
+                                                     {"order", 25}})}));
+}
+
+json moveHint(const Seat& s) { return at(linePill(hintName(s), kHintPill, false), hintPlace(s)); }
 
 json moveHintsRoot() {
     json fields = json::object(), children = json::array();
@@ -580,6 +595,27 @@ json moveHintsRoot() {
     return node("MoveHints", {component("MoveHints", fields)}, children);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Whose turn: TurnCues lights the plate of the seat in turn, tells a person whose dice wait to tap
+// them (on a pill in the seat's dark tone, where the seat's "why nothing moved" line goes, which
+// has gone by then), and draws the plates of seats nobody chose on the set-up screen.
+
+std::string cueName(const Seat& s) { return std::string(s.name) + "Cue"; }
+
+json turnCuesRoot() {
+    json fields{{"personAvatar", "ui/avatar-male"}, {"cpuAvatar", "ui/avatar-cpu"}, {"plates", json::array()},
+                {"cues", json::array()}, {"personPlates", json::array()}, {"cpuPlates", json::array()}};
+    json children = json::array();
+    for (const Seat& s : kSeats) {
+        fields["plates"].push_back(std::string("SeatPlates/") + s.name + "Seat");
+        fields["cues"].push_back("TurnCues/" + cueName(s));
+        fields["personPlates"].push_back(std::string("ui/plate-") + s.lower + "-player");
+        fields["cpuPlates"].push_back(std::string("ui/plate-") + s.lower + "-cpu");
+        children.push_back(at(linePill(cueName(s), s.dark, true), hintPlace(s)));
+    }
+    return node("TurnCues", {component("TurnCues", fields)}, children);
+}
+
 json gameScene() {
     json roots = json::array({cameraRoot(), musicPlayerRoot(), tableRoot()});
     for (const Seat& s : kSeats) roots.push_back(cornerGlow(s));
@@ -588,6 +624,7 @@ json gameScene() {
     roots.push_back(diceRoot());
     roots.push_back(seatPlatesRoot());
     roots.push_back(moveHintsRoot());
+    roots.push_back(turnCuesRoot());
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
     roots.push_back(dialogsRoot());
