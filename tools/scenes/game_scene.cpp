@@ -9,6 +9,7 @@
 #include "AudioNodes.h"
 #include "DiceViewNodes.h"
 #include "KeyboardNodes.h"
+#include "PaceNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -370,44 +371,56 @@ json pauseButton() {
               vec2(300, 560));
 }
 
-// The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h).
-json withSoundSwitches(json panel) {
-    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -235, 64)) panel.push_back(std::move(sw));
+// The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h), and the
+// fast-CPU switch under them (PaceNodes.h).
+json withSwitches(json panel) {
+    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -180, 64)) panel.push_back(std::move(sw));
+    panel.push_back(fastCpuRow(dialogPath("PauseDialog/Panel"), 0, -280, false, 3, kTextOnLight));
     return panel;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Home from the pause dialog abandons the match and its save (docs/resume.md): it asks first.
+// Home and Restart from the pause dialog throw the match away (Home its save too, docs/resume.md):
+// each asks first.
 
-constexpr int kLeaveQuestionOrders = 5;
+constexpr int kQuestionOrders = 5;
 
-void askBeforeLeaving(json& panel) {
-    const std::string question = dialogPath("PauseDialog/Panel/LeaveQuestion");
+/// What a pause-dialog button asks before it goes: its question, and the scene its yes opens.
+struct AskFirst {
+    const char* button;    // the pause dialog's button that opens the question
+    const char* question;  // the question's node
+    const char* title;
+    const char* yes;       // the label of the button that goes on
+    int level;
+};
+
+void askFirst(json& panel, const AskFirst& a) {
+    const std::string question = dialogPath(std::string("PauseDialog/Panel/") + a.question);
     for (json& child : panel)
-        if (child["name"] == "Home")
+        if (child["name"] == a.button)
             child["components"].back() = component("ConfirmStep", {{"Question", question}, {"show", true}});
     const json ask = json::array({
-        at(node("Title", {uiText("Leave this match?", 40, kTextOnLight, true, 400, 60, 2)}), vec2(0, 60)),
+        at(node("Title", {uiText(a.title, 40, kTextOnLight, true, 400, 60, 2)}), vec2(0, 60)),
         scaled(tapPill("Stay", "Stay", -115, -60, {component("ConfirmStep", {{"Question", question}, {"show", false}})}),
                0.85),
-        scaled(tapPill("Leave", "Leave", 115, -60, {component("Restart", {{"level", kMenuSceneIndex}})}), 0.85),
+        scaled(tapPill(a.yes, a.yes, 115, -60, {component("Restart", {{"level", a.level}})}), 0.85),
     });
-    json leaveQuestion = shieldingDialog("LeaveQuestion", json::array(), 480, 260, ask);  // opens on Home
-    raiseOrders(leaveQuestion, kLeaveQuestionOrders);  // over the pause dialog's own buttons
-    panel.push_back(std::move(leaveQuestion));
+    json dialog = shieldingDialog(a.question, json::array(), 480, 260, ask);  // opens on its button
+    raiseOrders(dialog, kQuestionOrders);  // over the pause dialog's own buttons
+    panel.push_back(std::move(dialog));
 }
 
 json pauseDialog() {
     json panel = json::array({
-        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 215)),
-        tapPill("Resume", "Resume", 0, 95,
+        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 270)),
+        tapPill("Resume", "Resume", 0, 150,
                 {component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}, {"Istrue", true}})}),
-        tapPill("Restart", "Restart", 0, -15, {component("Restart", {{"level", kGameSceneIndex}})}),
-        tapPill("Home", "Home", 0, -125, {component("Restart", {{"level", kMenuSceneIndex}})}),
+        tapPill("Restart", "Restart", 0, 40, {component("Restart", {{"level", kGameSceneIndex}})}),
+        tapPill("Home", "Home", 0, -70, {component("Restart", {{"level", kMenuSceneIndex}})}),
     });
-    askBeforeLeaving(panel);
-    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 620,
-                           withSoundSwitches(panel));
+    askFirst(panel, {"Home", "LeaveQuestion", "Leave this match?", "Leave", kMenuSceneIndex});
+    askFirst(panel, {"Restart", "RestartQuestion", "Start this match again?", "Restart", kGameSceneIndex});
+    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 720, withSwitches(panel));
 }
 
 json gameOverDialogue() {
@@ -625,6 +638,7 @@ json gameScene() {
     roots.push_back(seatPlatesRoot());
     roots.push_back(moveHintsRoot());
     roots.push_back(turnCuesRoot());
+    roots.push_back(node("CpuPace", {component("CpuPace")}));
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
     roots.push_back(dialogsRoot());

@@ -11,6 +11,7 @@
 #include "AdsNodes.h"
 #include "AudioNodes.h"
 #include "KeyboardNodes.h"
+#include "PaceNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -417,6 +418,8 @@ json setupScene() {
     json roots = json::array({cameraRoot(), musicPlayerRoot(), node("Table", {sprite("ui/table", -100)}),
                               screenRoot(), dropdownBackdrop(), dropdownDialog(), selectionRoot(),
                               gameManagerRoot(), fadePanelRoot()});
+    // The fast-CPU switch (PaceNodes.h), right of the Play button.
+    roots.push_back(worldLayer("Pace", 0, 0, 6.4, 10, {fastCpuRow("Pace", 255, -600, true, 3, kTextOnDark)}));
     roots.push_back(keyboardRoot(false));  // the set-up's buttons by keyboard (KeyboardNodes.h)
     json scene = {{"nodes", roots}};
     addRewardedLocks(scene);
