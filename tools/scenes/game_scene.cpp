@@ -423,17 +423,32 @@ json pauseDialog() {
     return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 720, withSwitches(panel));
 }
 
+// A person's win: three bursts of the board's fireworks round the crown, over and over.
+json celebration() {
+    const auto burst = [](const char* name, double x, double y, double scale) {
+        return scaled(at(node(name, {sprite("fx/firework", 3), component("Animator", {{"controller", "fx/cheer"}, {"updateMode", "unscaled"}})}), vec2(x, y)), 100 * scale);
+    };
+    return inactive(node("Celebration", json::array(),
+                         {burst("Left", -200, 250, 1.1), burst("Right", 200, 250, 1.1), burst("Top", 0, 330, 0.8)}));
+}
+
 json gameOverDialogue() {
+    const std::string panelPath = dialogPath("GameOverDialogue/Panel/");
     json panel = json::array({
+        celebration(),
         at(node("Crown", {uiImage("ui/crown", 140, 120, 2)}), vec2(0, 250)),
-        at(node("Title", {uiText("Game Over", 56, kTextOnLight, true, 520, 72, 2)}), vec2(0, 140)),
+        at(node("Title", {uiText("Game Over", 56, kTextOnLight, true, 520, 72, 2)}), vec2(0, 150)),
+        at(node("Subtitle", {uiText("", 28, kTextOnLight, false, 520, 40, 2)}), vec2(0, 100)),
+        at(node("Record", {uiText("", 24, kTextOnLight, false, 540, 36, 2), component("MatchRecordLine", {{"countsThisMatch", true}})}),
+           vec2(0, -195)),
     });
     json places = json::array();
     for (int place = 1; place <= 4; ++place) {
         const std::string name = "Place" + std::to_string(place);
-        panel.push_back(at(node(name, {uiText("", 34, kTextOnLight, false, 520, 48, 2)}),
-                           vec2(0, 50 - (place - 1) * 64)));
-        places.push_back(dialogPath("GameOverDialogue/Panel/" + name));
+        const json avatar = at(node("Avatar", {disabled(uiImage("ui/avatar-cpu", 48, 48, 2))}), vec2(-215, 0));
+        panel.push_back(at(node(name, {uiText("", 34, kTextOnLight, false, 520, 48, 2)}, {avatar}),
+                           vec2(0, 45 - (place - 1) * 60)));
+        places.push_back(panelPath + name);
     }
     panel.push_back(tapPill("Home", "Home", -136, -262, {component("Restart", {{"level", kMenuSceneIndex}})}));
     panel.push_back(tapPill("Restart", "Restart", 136, -262, {component("Restart", {{"level", kGameSceneIndex}})}));
@@ -441,7 +456,10 @@ json gameOverDialogue() {
     return shieldingDialog("GameOverDialogue",
                            {component("DialogBoxes"), dialogPopIn(),
                             component("gameOverScript", {{"rateDialogue", dialogPath(kRateDialogue)}}),
-                            component("MatchResult", {{"places", places}})},
+                            component("MatchResult", {{"places", places},
+                                                      {"title", panelPath + "Title"},
+                                                      {"subtitle", panelPath + "Subtitle"},
+                                                      {"celebration", panelPath + "Celebration"}})},
                            600, 720, panel);
 }
 
@@ -719,6 +737,7 @@ void generateGameScene(SceneFiles& files) {
     files.addAnimation("dice/glow", playing("pulse", "dice/glow", true), "dice/glow", glowClip());
     files.addAnimation("dice/ring", playing("spin", "dice/ring", true), "dice/ring", ringClip());
     files.addAnimation("fx/firework", playing("burst", "fx/firework", false), "fx/firework", fireworkClip());
+    files.addAnimation("fx/cheer", playing("burst", "fx/firework", true), "fx/firework", fireworkClip());
     addDialogPopAnimation(files);
     addFadeAnimation(files);
     for (const Seat& s : kSeats)

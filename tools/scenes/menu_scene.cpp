@@ -134,7 +134,10 @@ json buttonsRoot() {
     const json play =
         tapPill("Play", "Play", 0, -275,
                 {component("SceneManager", {{"level", kSetupSceneIndex}, {"isMainMenu", true}})});
-    return worldLayer("Buttons", 0, 0, kCameraSize, kButtonOrders, {scaled(play, 1.45)});
+    // The table's record over the finished matches, under the Play button (MatchRecordLine).
+    const json record = at(node("Record", {uiText("", 26, "#ECEFF1", false, 640, 40, 1), component("MatchRecordLine")}),
+                           vec2(0, -395));
+    return worldLayer("Buttons", 0, 0, kCameraSize, kButtonOrders, {scaled(play, 1.45), record});
 }
 
 /// The dialog's question: a label drawn over everything, sized for the 720-pixel-wide reference.

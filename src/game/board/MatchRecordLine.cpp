@@ -1,0 +1,32 @@
+#include "game/board/MatchRecordLine.h"
+
+#include "game/state/MatchRecord.h"
+#include "game/state/MatchStats.h"
+#include "platform/components/UiText.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace game {
+
+void MatchRecordLine::describe(platform::Describer<MatchRecordLine>& d) {
+    d.field("countsThisMatch", &MatchRecordLine::countsThisMatch);
+}
+
+void MatchRecordLine::onEnable() {
+    platform::PrefStore& prefs = platform::Engine::current().prefs();
+    MatchRecord record = MatchRecord::load(prefs);
+    const auto& order = MatchStats::finishingOrder;
+    if (countsThisMatch && !counted_ && AppController::IsGameOver && !order.empty()) {
+        counted_ = true;
+        record.count(order.front(), seatOf(order.front()));
+        record.store(prefs);
+        prefs.save();
+    }
+    if (auto* text = node()->get<platform::UiText>()) text->text = record.line();
+}
+
+}  // namespace game
+
+using game::MatchRecordLine;
+DT_REGISTER_CLASS(MatchRecordLine);
