@@ -425,11 +425,14 @@ json pauseDialog() {
 
 // A person's win: three bursts of the board's fireworks round the crown, over and over.
 json celebration() {
+    // The burst's animation sets its spark's scale: the layer's pixels are set on the node above it.
     const auto burst = [](const char* name, double x, double y, double scale) {
-        return scaled(at(node(name, {sprite("fx/firework", 3), component("Animator", {{"controller", "fx/cheer"}, {"updateMode", "unscaled"}})}), vec2(x, y)), 100 * scale);
+        const json spark = node("Spark", {sprite("fx/firework", 3), component("Animator", {{"controller", "fx/cheer"},
+                                                                                          {"updateMode", "unscaled"}})});
+        return scaled(at(node(name, json::array(), {spark}), vec2(x, y)), 100 * scale);
     };
     return inactive(node("Celebration", json::array(),
-                         {burst("Left", -200, 250, 1.1), burst("Right", 200, 250, 1.1), burst("Top", 0, 330, 0.8)}));
+                         {burst("Left", -200, 250, 1.1), burst("Right", 120, 320, 0.9), burst("Top", -60, 340, 0.7)}));
 }
 
 json gameOverDialogue() {
@@ -445,9 +448,11 @@ json gameOverDialogue() {
     json places = json::array();
     for (int place = 1; place <= 4; ++place) {
         const std::string name = "Place" + std::to_string(place);
-        const json avatar = at(node("Avatar", {disabled(uiImage("ui/avatar-cpu", 48, 48, 2))}), vec2(-215, 0));
-        panel.push_back(at(node(name, {uiText("", 34, kTextOnLight, false, 520, 48, 2)}, {avatar}),
-                           vec2(0, 45 - (place - 1) * 60)));
+        // The avatar left of a line that starts beside it.
+        const json avatar = at(node("Avatar", {disabled(uiImage("ui/avatar-cpu", 48, 48, 2))}), vec2(-272, 0));
+        json line = uiText("", 30, kTextOnLight, false, 460, 48, 2);
+        line["fields"]["align"] = "left";
+        panel.push_back(at(node(name, {line}, {avatar}), vec2(42, 45 - (place - 1) * 60)));
         places.push_back(panelPath + name);
     }
     panel.push_back(tapPill("Home", "Home", -136, -262, {component("Restart", {{"level", kMenuSceneIndex}})}));

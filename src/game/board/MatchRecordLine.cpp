@@ -17,7 +17,8 @@ void MatchRecordLine::onEnable() {
     platform::PrefStore& prefs = platform::Engine::current().prefs();
     MatchRecord record = MatchRecord::load(prefs);
     const auto& order = MatchStats::finishingOrder;
-    if (countsThisMatch && !counted_ && AppController::IsGameOver && !order.empty()) {
+    // The dialog opens as the last colour finishes: a match that ends always has a first finisher.
+    if (countsThisMatch && !counted_ && !order.empty()) {
         counted_ = true;
         record.count(order.front(), seatOf(order.front()));
         record.store(prefs);
