@@ -204,12 +204,15 @@ json dieButton(const std::string& name, double x, const std::string& pawnPath, b
                                                            {"color", "#00796B"},
                                                            {"size", vec2(0.46, 0.46)},
                                                            {"order", 52}})});
+    // The die's face in the style in play, with its value under it (DieChoiceLook).
+    const json face = at(node("Face", {disabled(uiImage("dice/white-1", 0.36, 0.36, 52))}), vec2(0, 0.06));
     const json press = methodCall(pawnPath, "Coin", first ? "DiceInput1" : "DiceInput2");
     return at(node(name,
                    {uiImage("ui/die-button", 0.46, 0.46, 51),
                     component("UiButton", {{"onClick", json::array({press})}}),
-                    component("ButtonScripts", {{"isFirstButton", first}})},
-                   {label}),
+                    component("ButtonScripts", {{"isFirstButton", first}}),
+                    component("DieChoiceLook", {{"isFirstButton", first}, {"keyLabelY", num(-0.2)}})},
+                   {label, face}),
               vec2(x, 0.04));
 }
 
