@@ -39,11 +39,6 @@ std::vector<ResultLine> resultLines() {
     return lines;
 }
 
-platform::SpriteRef avatarOf(PawnType colour) {
-    return byColour(colour, AppController::greenUserIcon, AppController::yellowUserIcon, AppController::redUserIcon,
-                    AppController::blueUserIcon);
-}
-
 void setText(const platform::NodeRef& n, const std::string& line) {
     if (auto* text = n ? n->get<platform::UiText>() : nullptr) text->text = line;
 }
@@ -52,7 +47,7 @@ void showAvatar(platform::Node& place, const ResultLine* line) {
     platform::Node* avatar = place.childCount() > 0 ? place.child(0) : nullptr;
     auto* picture = avatar ? avatar->get<platform::UiImage>() : nullptr;
     if (!picture) return;
-    picture->sprite = line ? avatarOf(line->colour) : nullptr;
+    picture->sprite = line ? avatarSlotOf(line->colour) : nullptr;
     picture->setEnabled(picture->sprite != nullptr);
 }
 

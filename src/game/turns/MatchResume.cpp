@@ -108,7 +108,10 @@ fs::path saveFileBeside(const fs::path& prefsFile) { return prefsFile.parent_pat
 
 SavedMatch capture(const GameManager& manager) {
     SavedMatch m;
-    for (PawnType colour : kColours) m.seats[numberOf(colour)] = seatOf(colour);
+    for (PawnType colour : kColours) {
+        m.seats[numberOf(colour)] = seatOf(colour);
+        if (const platform::SpriteRef avatar = avatarSlotOf(colour)) m.avatars[numberOf(colour)] = avatar->name;
+    }
     m.tokenID = LevelSelectionStatics::tokenID;
     m.diceID = LevelSelectionStatics::diceID;
     m.boardID = LevelSelectionStatics::boardID;
@@ -155,6 +158,13 @@ void applySettings(const SavedMatch& m) {
     AppController::TurnOnReachingHome = m.turnOnReachingHome;
     AppController::MustKillAnOpponent = m.mustKillAnOpponent;
     AppController::IsLudo2 = m.isLudo2;
+    // The avatars chosen for this match; the name plates follow the seat states (TurnCues).
+    for (PawnType colour : kColours) {
+        const std::string& avatar = m.avatars[numberOf(colour)];
+        avatarSlotOf(colour) = avatar.empty() ? nullptr : platform::Engine::current().assets().sprite(avatar);
+        plateSlotOf(colour, PlayerState::User) = nullptr;
+        plateSlotOf(colour, PlayerState::Cpu) = nullptr;
+    }
 }
 
 void restoreTable(const SavedMatch& m, GameManager& manager) {

@@ -37,21 +37,6 @@ T entryFor(const std::vector<T>& bySeat, PawnType colour) {
     return i < bySeat.size() ? bySeat[i] : T{};
 }
 
-platform::SpriteRef& avatarOf(PawnType colour) {
-    return byColour(colour, AppController::greenUserIcon, AppController::yellowUserIcon, AppController::redUserIcon,
-                    AppController::blueUserIcon);
-}
-
-platform::SpriteRef& personPlateOf(PawnType colour) {
-    return byColour(colour, AppController::greenUserName, AppController::yellowUserName, AppController::redUserName,
-                    AppController::blueUserName);
-}
-
-platform::SpriteRef& cpuPlateOf(PawnType colour) {
-    return byColour(colour, AppController::greenUserNameCPU, AppController::yellowUserNameCPU,
-                    AppController::redUserNameCPU, AppController::blueUserNameCPU);
-}
-
 void fillIfUnset(platform::SpriteRef& slot, platform::SpriteRef picture) {
     if (!slot) slot = picture;
 }
@@ -118,12 +103,12 @@ void TurnCues::fillUnchosenLabels() const {
     for (PawnType colour : rules::kTurnOrder) {
         switch (seatOf(colour)) {
             case PlayerState::User:
-                fillIfUnset(avatarOf(colour), personAvatar);
-                fillIfUnset(personPlateOf(colour), entryFor(personPlates, colour));
+                fillIfUnset(avatarSlotOf(colour), personAvatar);
+                fillIfUnset(plateSlotOf(colour, PlayerState::User), entryFor(personPlates, colour));
                 break;
             case PlayerState::Cpu:
-                fillIfUnset(avatarOf(colour), cpuAvatar);
-                fillIfUnset(cpuPlateOf(colour), entryFor(cpuPlates, colour));
+                fillIfUnset(avatarSlotOf(colour), cpuAvatar);
+                fillIfUnset(plateSlotOf(colour, PlayerState::Cpu), entryFor(cpuPlates, colour));
                 break;
             case PlayerState::None: break;
         }
