@@ -14,7 +14,6 @@ void MoveHints::describe(platform::Describer<MoveHints>& d) {
     d.field("BlueHint", &MoveHints::BlueHint);
     d.field("YellowHint", &MoveHints::YellowHint);
     d.field("GreenHint", &MoveHints::GreenHint);
-    d.method("HideAll", &MoveHints::HideAll);
 }
 
 platform::NodeRef& MoveHints::hintOf(PawnType colour) {
@@ -48,11 +47,6 @@ void MoveHints::update() {
 
 void MoveHints::turnBegins(PawnType colour) {
     if (platform::Node* hint = hintOf(colour).get()) hint->setActive(false);
-}
-
-void MoveHints::HideAll() {
-    for (platform::NodeRef* hint : {&RedHint, &BlueHint, &YellowHint, &GreenHint})
-        if (platform::Node* n = hint->get()) n->setActive(false);
 }
 
 }  // namespace game

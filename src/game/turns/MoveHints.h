@@ -30,8 +30,6 @@ public:
     void show(PawnType colour, const std::string& line);
     /// The seat is about to roll again: its old line has had its say.
     void turnBegins(PawnType colour);
-    /// Hides every seat's line.
-    void HideAll();
 
 private:
     platform::NodeRef& hintOf(PawnType colour);
