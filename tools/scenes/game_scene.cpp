@@ -327,7 +327,8 @@ json diceRoot() {
 // The yard of the seat in turn is lit: a bright frame with a soft glow inwards, over the board and
 // under the pawns, exactly the yard's size, so it never reaches past the board's edge.
 json cornerGlow(const Seat& s) {
-    json glow = at(node(std::string(s.name) + "Glow", {sprite("fx/yard-glow", 2, s.light)}), worldAt(yardCentre(s)));
+    json glow = scaled(at(node(std::string(s.name) + "Glow", {sprite("fx/yard-glow", 2, s.light)}), worldAt(yardCentre(s))),
+                       0.97);
     return playsFirst(s) ? glow : inactive(glow);
 }
 
@@ -367,11 +368,12 @@ json fireworks() {
 
 constexpr const char* kTextOnLight = "#263238";
 
+// In the top right corner, clear of Yellow's dice, their ring and their glow.
 json pauseButton() {
-    return at(node("PauseButton", {uiImage("ui/pause", 88, 88, -1),
-                                   component("Collider2D", {{"shape", "circle"}, {"radius", 44}}),
+    return at(node("PauseButton", {uiImage("ui/pause", 80, 80, -1),
+                                   component("Collider2D", {{"shape", "circle"}, {"radius", 40}}),
                                    component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}})}),
-              vec2(300, 560));
+              vec2(310, 590));
 }
 
 // The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h), and the

@@ -215,7 +215,9 @@ void addContinueButton(json& roots) {
     const auto buttons = std::find_if(roots.begin(), roots.end(), [](const json& r) { return r["name"] == "Buttons"; });
     const json resume = tapPill("Continue", "Continue", 0, -168,
                                 {component("ContinueMatch", {{"level", kGameSceneIndexForContinue}})});
-    (*buttons)["children"].push_back(scaled(resume, 1.05));
+    // First among the buttons: Tab walks them top to bottom, and Continue sits above Play.
+    json& children = (*buttons)["children"];
+    children.insert(children.begin(), scaled(resume, 1.05));
 }
 
 json menuScene() {
