@@ -43,6 +43,8 @@ SavedMatch aMatch() {
     m.random = platform::Random::state();
     m.rolls = 7;
     m.moves = 9;
+    m.avatars[static_cast<std::size_t>(PawnType::Blue)] = "ui/avatar-female";
+    m.avatars[static_cast<std::size_t>(PawnType::Red)] = "ui/avatar-cpu";
     return m;
 }
 
@@ -68,6 +70,16 @@ TEST_F(MatchResumeTest, AMatchComesBackAsItWasSaved) {
     ASSERT_TRUE(resume::writeSaveFile(file, aMatch()));
     EXPECT_EQ(resume::readSaveFile(file), aMatch());
     EXPECT_FALSE(fs::exists(platform::temporaryOf(file)));
+    EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
+}
+
+TEST_F(MatchResumeTest, AFileFromBeforeTheAvatarsWereKeptComesBackWithNone) {
+    json j = aMatch().toJson();
+    j.erase("avatars");
+    writeText(j.dump());
+    SavedMatch expected = aMatch();
+    expected.avatars = {};
+    EXPECT_EQ(resume::readSaveFile(file), expected);
     EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
 }
 
@@ -139,6 +151,11 @@ const BadSave kBadSaves[] = {
      "\"pawns.Red[1].cell\" is not a whole number"},
     {"negative rolls", [] { return edited([](json& j) { j["stats"]["rolls"] = -1; }).dump(); },
      "\"stats.rolls\" is not a count"},
+    {"avatar that is no avatar picture",
+     [] { return edited([](json& j) { j["avatars"]["Blue"] = "board/classic"; }).dump(); },
+     "\"avatars.Blue\" is not an avatar picture"},
+    {"avatars not an object", [] { return edited([](json& j) { j["avatars"] = 3; }).dump(); },
+     "\"avatars\" is not an object"},
 };
 
 TEST_F(MatchResumeTest, ABadFileIsSetAsideWithOneLine) {
