@@ -245,7 +245,7 @@ json coinFields(const Seat& s) {
 
 // Under a pawn that may move, in its seat's colour (TurnCues shows it).
 json moveRing(const Seat& s) {
-    return inactive(scaled(at(node("MoveRing", {sprite("fx/pawn-ring", 9, s.colour)}), vec2(0, -0.12)), 0.78));
+    return inactive(scaled(at(node("MoveRing", {sprite("fx/pawn-ring", 9, s.dark)}), vec2(0, -0.12)), 0.9));
 }
 
 // A pawn is drawn only once the board set-up dresses it for a seat in play: an empty seat shows none.
@@ -638,21 +638,32 @@ json moveHintsRoot() {
 
 // ---------------------------------------------------------------------------------------------
 // Whose turn: TurnCues lights the plate of the seat in turn, tells a person whose dice wait to tap
-// them (on a pill in the seat's dark tone, where the seat's "why nothing moved" line goes, which
-// has gone by then), and draws the plates of seats nobody chose on the set-up screen.
+// them (on a pill in the seat's dark tone beyond the dice's ring, away from the board, leaning to
+// the middle of the screen, clear of the pause button), and draws the plates of seats nobody chose
+// on the set-up screen.
+
+constexpr double kCueInset = 1.3;       // the pill's centre, from the dice towards the middle
+constexpr double kCueBeyondDice = 1.15;  // from the dice's centre, away from the board
 
 std::string cueName(const Seat& s) { return std::string(s.name) + "Cue"; }
 
+json cuePlace(const Seat& s) {
+    const double x = s.diceX < 0 ? s.diceX + kCueInset : s.diceX - kCueInset;
+    return vec2(x, s.diceY > 0 ? s.diceY + kCueBeyondDice : s.diceY - kCueBeyondDice);
+}
+
 json turnCuesRoot() {
     json fields{{"personAvatar", "ui/avatar-male"}, {"cpuAvatar", "ui/avatar-cpu"}, {"plates", json::array()},
-                {"cues", json::array()}, {"personPlates", json::array()}, {"cpuPlates", json::array()}};
+                {"cues", json::array()}, {"glows", json::array()}, {"personPlates", json::array()},
+                {"cpuPlates", json::array()}};
     json children = json::array();
     for (const Seat& s : kSeats) {
         fields["plates"].push_back(std::string("SeatPlates/") + s.name + "Seat");
         fields["cues"].push_back("TurnCues/" + cueName(s));
+        fields["glows"].push_back(std::string(s.name) + "Glow");
         fields["personPlates"].push_back(std::string("ui/plate-") + s.lower + "-player");
         fields["cpuPlates"].push_back(std::string("ui/plate-") + s.lower + "-cpu");
-        children.push_back(at(linePill(cueName(s), s.dark, true), hintPlace(s)));
+        children.push_back(at(linePill(cueName(s), s.dark, true), cuePlace(s)));
     }
     return node("TurnCues", {component("TurnCues", fields)}, children);
 }

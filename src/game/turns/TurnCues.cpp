@@ -87,6 +87,7 @@ std::string TurnCues::cueLine(PawnType colour) {
 void TurnCues::describe(platform::Describer<TurnCues>& d) {
     d.field("plates", &TurnCues::plates);
     d.field("cues", &TurnCues::cues);
+    d.field("glows", &TurnCues::glows);
     d.field("personAvatar", &TurnCues::personAvatar);
     d.field("cpuAvatar", &TurnCues::cpuAvatar);
     d.field("personPlates", &TurnCues::personPlates);
@@ -117,6 +118,7 @@ void TurnCues::fillUnchosenLabels() const {
 
 void TurnCues::update() {
     lightPlates();
+    drawGlowOfTurnOnly();
     showCues();
     showDice();
     ringMovablePawns();
@@ -132,6 +134,12 @@ void TurnCues::lightPlates() const {
         const float scale = lit ? kLitPlateScale : 1.0f;
         plate->setLocalScale({scale, scale, 1});
     }
+}
+
+void TurnCues::drawGlowOfTurnOnly() const {
+    for (PawnType colour : rules::kTurnOrder)
+        if (Node* glow = entryFor(glows, colour).get())
+            showSprite(glow->get<platform::SpriteRenderer>(), colour == CoinStatics::CurrentTurn);
 }
 
 void TurnCues::showCues() const {

@@ -26,6 +26,9 @@ public:
     std::vector<platform::NodeRef> plates;
     /// Each seat's "tap the dice" line (a text on a pill), inactive until it is the seat's cue.
     std::vector<platform::NodeRef> cues;
+    /// Each seat's yard glow. The turn manager switches the nodes as its table says, which can
+    /// leave the glow of a seat whose successor was skipped lit; only the seat in turn's is drawn.
+    std::vector<platform::NodeRef> glows;
     /// The pictures of a seat nobody chose on the set-up screen.
     platform::SpriteRef personAvatar = nullptr, cpuAvatar = nullptr;
     std::vector<platform::SpriteRef> personPlates, cpuPlates;
@@ -42,6 +45,7 @@ public:
 private:
     void fillUnchosenLabels() const;
     void lightPlates() const;
+    void drawGlowOfTurnOnly() const;
     void showCues() const;
     void showDice() const;
     void ringMovablePawns();
