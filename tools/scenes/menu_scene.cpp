@@ -134,9 +134,10 @@ json buttonsRoot() {
     const json play =
         tapPill("Play", "Play", 0, -275,
                 {component("SceneManager", {{"level", kSetupSceneIndex}, {"isMainMenu", true}})});
-    // The table's record over the finished matches, under the Play button (MatchRecordLine).
-    const json record = at(node("Record", {uiText("", 26, "#ECEFF1", false, 640, 40, 1), component("MatchRecordLine")}),
-                           vec2(0, -395));
+    // The table's record over the finished matches, at the foot of the screen (MatchRecordLine).
+    const json record = at(node("Record", {uiText("", 24, "#B0BEC5", false, 640, 36, 1),
+                                           component("MatchRecordLine", {{"quietBeforeFirst", true}})}),
+                           vec2(0, -600));
     return worldLayer("Buttons", 0, 0, kCameraSize, kButtonOrders, {scaled(play, 1.45), record});
 }
 

@@ -1,5 +1,7 @@
 #include "game/board/MatchRecordLine.h"
 
+#include <string>
+
 #include "game/state/MatchRecord.h"
 #include "game/state/MatchStats.h"
 #include "platform/components/UiText.h"
@@ -11,6 +13,7 @@ namespace game {
 
 void MatchRecordLine::describe(platform::Describer<MatchRecordLine>& d) {
     d.field("countsThisMatch", &MatchRecordLine::countsThisMatch);
+    d.field("quietBeforeFirst", &MatchRecordLine::quietBeforeFirst);
 }
 
 void MatchRecordLine::onEnable() {
@@ -24,7 +27,8 @@ void MatchRecordLine::onEnable() {
         record.store(prefs);
         prefs.save();
     }
-    if (auto* text = node()->get<platform::UiText>()) text->text = record.line();
+    if (auto* text = node()->get<platform::UiText>())
+        text->text = quietBeforeFirst && record.played == 0 ? std::string() : record.line();
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@ namespace game {
 class MatchRecordLine : public platform::Behaviour {
 public:
     bool countsThisMatch = false;
+    /// Says nothing until a match has been played (the menu of a new player).
+    bool quietBeforeFirst = false;
 
     static void describe(platform::Describer<MatchRecordLine>& d);
     void onEnable() override;
