@@ -654,13 +654,14 @@ json cuePlace(const Seat& s) {
 
 json turnCuesRoot() {
     json fields{{"personAvatar", "ui/avatar-male"}, {"cpuAvatar", "ui/avatar-cpu"}, {"plates", json::array()},
-                {"cues", json::array()}, {"glows", json::array()}, {"personPlates", json::array()},
+                {"cues", json::array()}, {"glows", json::array()}, {"dice", json::array()}, {"personPlates", json::array()},
                 {"cpuPlates", json::array()}};
     json children = json::array();
     for (const Seat& s : kSeats) {
         fields["plates"].push_back(std::string("SeatPlates/") + s.name + "Seat");
         fields["cues"].push_back("TurnCues/" + cueName(s));
         fields["glows"].push_back(std::string(s.name) + "Glow");
+        fields["dice"].push_back(dicePath(s));
         fields["personPlates"].push_back(std::string("ui/plate-") + s.lower + "-player");
         fields["cpuPlates"].push_back(std::string("ui/plate-") + s.lower + "-cpu");
         children.push_back(at(linePill(cueName(s), s.dark, true), cuePlace(s)));

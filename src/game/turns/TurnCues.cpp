@@ -8,7 +8,6 @@
 #include "game/rules/Rules.h"
 #include "platform/components/SpriteRenderer.h"
 #include "platform/components/UiText.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 
 namespace game {
@@ -62,9 +61,9 @@ void tintSprite(platform::SpriteRenderer* sprite, platform::Color tint) {
     if (sprite) sprite->color = tint;
 }
 
-Node* diceNodeOf(PawnType colour) {
-    return platform::Engine::current().find(std::string("Dice") + colourName(colour));
-}
+/// A die's face no longer shows what it holds: the die is spent, or holds a bonus move written into
+/// it after it was spent (the popup shows the bonus).
+bool faceIsSpent(int dieValue) { return dieValue < 1 || dieValue > 6; }
 
 int humanSeats() {
     return static_cast<int>(std::count_if(rules::kTurnOrder.begin(), rules::kTurnOrder.end(),
@@ -88,6 +87,7 @@ void TurnCues::describe(platform::Describer<TurnCues>& d) {
     d.field("plates", &TurnCues::plates);
     d.field("cues", &TurnCues::cues);
     d.field("glows", &TurnCues::glows);
+    d.field("dice", &TurnCues::dice);
     d.field("personAvatar", &TurnCues::personAvatar);
     d.field("cpuAvatar", &TurnCues::cpuAvatar);
     d.field("personPlates", &TurnCues::personPlates);
@@ -155,8 +155,10 @@ void TurnCues::showCues() const {
 }
 
 void TurnCues::showDice() const {
+    // The node by its handle: a lookup by name every frame would bring the engine's lists up to
+    // date in the middle of the frame, and nodes switched on earlier in it would start sooner.
     const PawnType colour = CoinStatics::CurrentTurn;
-    Node* dice = diceNodeOf(colour);
+    Node* dice = entryFor(this->dice, colour).get();
     if (!dice) return;
     if (diceWaitForTap(colour)) {
         // Dice waiting for a roll show the roll to come, not the faces of the last one.
@@ -166,8 +168,8 @@ void TurnCues::showDice() const {
         for (std::size_t face : {FaceOne, FaceTwo}) tintSprite(spriteOfChild(*dice, face), kLit);
         return;
     }
-    tintSprite(spriteOfChild(*dice, FaceOne), AppController::DiceRandomNumber == 0 ? kSpent : kLit);
-    tintSprite(spriteOfChild(*dice, FaceTwo), AppController::DiceRandomNUmber2 == 0 ? kSpent : kLit);
+    tintSprite(spriteOfChild(*dice, FaceOne), faceIsSpent(AppController::DiceRandomNumber) ? kSpent : kLit);
+    tintSprite(spriteOfChild(*dice, FaceTwo), faceIsSpent(AppController::DiceRandomNUmber2) ? kSpent : kLit);
 }
 
 void TurnCues::ringMovablePawns() {

@@ -29,6 +29,8 @@ public:
     /// Each seat's yard glow. The turn manager switches the nodes as its table says, which can
     /// leave the glow of a seat whose successor was skipped lit; only the seat in turn's is drawn.
     std::vector<platform::NodeRef> glows;
+    /// Each seat's dice node (faces 0 and 1, rolling dice 2 and 3 under it).
+    std::vector<platform::NodeRef> dice;
     /// The pictures of a seat nobody chose on the set-up screen.
     platform::SpriteRef personAvatar = nullptr, cpuAvatar = nullptr;
     std::vector<platform::SpriteRef> personPlates, cpuPlates;
