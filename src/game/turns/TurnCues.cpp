@@ -70,13 +70,14 @@ int humanSeats() {
                                           [](PawnType c) { return seatOf(c) == PlayerState::User; }));
 }
 
-}  // namespace
-
+/// The dice of a person's seat wait for a tap. A CPU seat's dice keep the ready flag up during
+/// its whole turn: only a person's wait.
 bool diceWaitForTap(PawnType colour) {
-    // A CPU seat's dice keep the ready flag up during its whole turn: only a person's wait.
     return seatOf(colour) == PlayerState::User && AppController::isDiceReadyToRoll && !AppController::IsGameOver &&
            CoinStatics::CurrentTurn == colour;
 }
+
+}  // namespace
 
 std::string TurnCues::cueLine(PawnType colour) {
     if (humanSeats() > 1) return std::string(colourName(colour)) + "'s turn: tap the dice";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/state/MatchState.h"
@@ -54,8 +55,5 @@ private:
 
     Partner<ViewController> board_{kBoardNode};
 };
-
-/// The dice of a person's seat wait for a tap.
-bool diceWaitForTap(PawnType colour);
 
 }  // namespace game
