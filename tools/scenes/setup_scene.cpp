@@ -12,6 +12,7 @@
 #include "AdsNodes.h"
 #include "AudioNodes.h"
 #include "KeyboardNodes.h"
+#include "PaceNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -461,6 +462,8 @@ json setupScene() {
     json roots = json::array({cameraRoot(), musicPlayerRoot(), tableRoot(),
                               screenRoot(), dropdownBackdrop(), dropdownDialog(), selectionRoot(),
                               backKeyRoot(), gameManagerRoot(), fadePanelRoot()});
+    // The fast-CPU switch (PaceNodes.h), right of the Play button.
+    roots.push_back(worldLayer("Pace", 0, 0, 6.4, 10, {fastCpuRow("Pace", 255, -600, true, 3, kTextOnDark)}));
     roots.push_back(keyboardRoot(false));  // the set-up's buttons by keyboard (KeyboardNodes.h)
     json scene = {{"nodes", roots}};
     addRewardedLocks(scene);

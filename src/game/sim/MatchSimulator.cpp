@@ -16,6 +16,7 @@
 #include "game/state/MatchStats.h"
 #include "game/state/Partner.h"
 #include "game/state/Seats.h"
+#include "game/turns/CpuPace.h"
 #include "game/turns/GameManager.h"
 #include "game/turns/MatchResume.h"
 #include "platform/core/DataError.h"
@@ -311,6 +312,8 @@ MatchSimulator::MatchSimulator(platform::Engine& engine, Options options) : engi
     // Each game-over saves the store (docs/dice-stats.md); thousands of matches would each wait for
     // the disk to keep preferences that nobody reads.
     engine_.prefs().keepInMemory();
+    // Matches are timed at the game's own pace, whatever fast-CPU switch the store was left with.
+    engine_.prefs().deleteKey(CpuPace::kPrefKey);
 }
 
 MatchReport MatchSimulator::play(std::uint64_t seed) { return run(seed, nullptr); }

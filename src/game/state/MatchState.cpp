@@ -112,6 +112,19 @@ const char* colourName(PawnType colour) {
     return names[static_cast<int>(colour)];
 }
 
+platform::SpriteRef& avatarSlotOf(PawnType colour) {
+    return byColour(colour, AppController::greenUserIcon, AppController::yellowUserIcon, AppController::redUserIcon,
+                    AppController::blueUserIcon);
+}
+
+platform::SpriteRef& plateSlotOf(PawnType colour, PlayerState who) {
+    if (who == PlayerState::User)
+        return byColour(colour, AppController::greenUserName, AppController::yellowUserName,
+                        AppController::redUserName, AppController::blueUserName);
+    return byColour(colour, AppController::greenUserNameCPU, AppController::yellowUserNameCPU,
+                    AppController::redUserNameCPU, AppController::blueUserNameCPU);
+}
+
 }  // namespace game
 
 namespace {

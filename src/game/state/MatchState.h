@@ -112,6 +112,10 @@ bool& clearedFlagOf(PawnType colour);
 PlayerState seatOf(PawnType colour);
 /// Lower-case and capitalised colour names ("red", "Red").
 const char* colourName(PawnType colour);
+/// A seat's avatar picture as the set-up screen chose it (null: none chosen), to read or write.
+platform::SpriteRef& avatarSlotOf(PawnType colour);
+/// A seat's name plate for a person (`User`) or for the computer (any other state).
+platform::SpriteRef& plateSlotOf(PawnType colour, PlayerState who);
 
 }  // namespace game
 

@@ -69,6 +69,13 @@ int trackTarget(const Coin& pawn, int steps) {
     return rules::cpuTarget(pawn.CurrentTilePosition, steps, pawn.pawnMovementShiftMovement);
 }
 
+/// Why the roll gave nothing to move; a double that would have rolled again loses that roll with it.
+std::string noMoveLine(rules::NoMoveReason why) {
+    std::string line = rules::noMoveText(why);
+    if (AppController::sameDiceNumbers && rules::doubleRollsAgain()) line += "\nThe double's extra roll is lost";
+    return line;
+}
+
 }  // namespace
 
 void GameManager::describe(platform::Describer<GameManager>& d) {
@@ -120,7 +127,11 @@ bool GameManager::resumeSavedMatch() {
     if (!saved) return false;
     resume::restoreTable(*saved, *this);
     lockDiceOfSeatsNobodyTaps();
-    for (PawnType colour : rules::kDiceDarkOrder) setActive(diceOf(colour), false);
+    // The scene opens lit for Red, who plays first in a new match; a continued one lights its seat.
+    for (PawnType colour : rules::kDiceDarkOrder) {
+        setActive(diceOf(colour), false);
+        setActive(glowOf(colour), false);
+    }
     switchHighlightsTo(saved->turn);
     AppController::isDiceReadyToRoll = true;
     letSeatRoll(saved->turn);
@@ -129,6 +140,7 @@ bool GameManager::resumeSavedMatch() {
 
 void GameManager::letSeatRoll(PawnType colour) {
     resume::atTurnBoundary(*this);
+    if (MoveHints* hints = hints_.get()) hints->turnBegins(colour);
     if (seatOf(colour) == PlayerState::User) waitForTap(diceNodeNamed(colour));
     else rollForCpu(colour);
 }
@@ -175,7 +187,6 @@ void GameManager::TurnInitialise() {
 // ------------------------------------------------------------------ passing the turn
 
 void GameManager::TurnUpdate() {
-    if (MoveHints* hints = hints_.get()) hints->HideAll();
     // A match always has a colour in play; should none be left, one lap round the table ends the
     // search instead of spinning forever.
     for (std::size_t visited = 0; visited < rules::kTurnOrder.size(); ++visited) {
@@ -332,9 +343,9 @@ bool GameManager::FindBlockage(int cIndex, int shIndex, int diceValue) const {
 void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
                               const RollVerdict& verdict) {
     if (!verdict.canMove) {
-        // A person sees why for the second the roll stays on the table; the CPU needs no word.
+        // A person sees why, while the next seats begin; the CPU needs no word.
         MoveHints* hints = seatOf(CoinStatics::CurrentTurn) == PlayerState::User ? hints_.get() : nullptr;
-        if (hints) hints->show(CoinStatics::CurrentTurn, rules::noMoveText(verdict.whyNot));
+        if (hints) hints->show(CoinStatics::CurrentTurn, noMoveLine(verdict.whyNot));
         invoke("TurnUpdate", kNothingToMoveSeconds);
         return;
     }

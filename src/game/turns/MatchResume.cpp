@@ -113,7 +113,10 @@ fs::path saveFileBeside(const fs::path& prefsFile) { return prefsFile.parent_pat
 
 SavedMatch capture(const GameManager& manager) {
     SavedMatch m;
-    for (PawnType colour : kColours) m.seats[numberOf(colour)] = seatOf(colour);
+    for (PawnType colour : kColours) {
+        m.seats[numberOf(colour)] = seatOf(colour);
+        if (const platform::SpriteRef avatar = avatarSlotOf(colour)) m.avatars[numberOf(colour)] = avatar->name;
+    }
     m.tokenID = LevelSelectionStatics::tokenID;
     m.diceID = LevelSelectionStatics::diceID;
     m.boardID = LevelSelectionStatics::boardID;
@@ -164,6 +167,13 @@ void applySettings(const SavedMatch& m) {
     AppController::IsLudo2 = m.isLudo2;
     AppController::NumOfCoins = m.pawnsPerColour;
     AppController::CaptureBeforeHome = m.captureBeforeHome;
+    // The avatars chosen for this match; the name plates follow the seat states (TurnCues).
+    for (PawnType colour : kColours) {
+        const std::string& avatar = m.avatars[numberOf(colour)];
+        avatarSlotOf(colour) = avatar.empty() ? nullptr : platform::Engine::current().assets().sprite(avatar);
+        plateSlotOf(colour, PlayerState::User) = nullptr;
+        plateSlotOf(colour, PlayerState::Cpu) = nullptr;
+    }
 }
 
 void restoreTable(const SavedMatch& m, GameManager& manager) {
