@@ -23,6 +23,22 @@ bool stateNamed(const std::string& word, PlayerState& out) {
     return true;
 }
 
+bool strengthNamed(const std::string& word, CpuStrength& out) {
+    if (word == "normal") out = CpuStrength::Normal;
+    else if (word == "easy") out = CpuStrength::Easy;
+    else if (word == "hard") out = CpuStrength::Hard;
+    else return false;
+    return true;
+}
+
+CpuStrength* strengthNamed(const std::string& colour) {
+    auto& s = CpuStrengthStatics::byColour;
+    if (colour == "red") return &s[static_cast<std::size_t>(PawnType::Red)];
+    if (colour == "blue") return &s[static_cast<std::size_t>(PawnType::Blue)];
+    if (colour == "yellow") return &s[static_cast<std::size_t>(PawnType::Yellow)];
+    return &s[static_cast<std::size_t>(PawnType::Green)];
+}
+
 }  // namespace
 
 std::string applySeats(const std::string& list) {
@@ -33,10 +49,19 @@ std::string applySeats(const std::string& list) {
         if (eq == std::string::npos) return "seat '" + item + "' is not colour=state";
         PlayerState* seat = seatNamed(item.substr(0, eq));
         if (!seat) return "unknown colour '" + item.substr(0, eq) + "' (red, blue, yellow, green)";
+        // A CPU seat may name its strength: "cpu:hard".
+        std::string word = item.substr(eq + 1);
+        CpuStrength strength = CpuStrength::Normal;
+        if (const auto colon = word.find(':'); colon != std::string::npos) {
+            if (!strengthNamed(word.substr(colon + 1), strength))
+                return "unknown strength '" + word.substr(colon + 1) + "' in '" + item + "' (normal, easy, hard)";
+            word.resize(colon);
+            if (word != "cpu") return "only a cpu seat has a strength: '" + item + "'";
+        }
         PlayerState state{};
-        if (!stateNamed(item.substr(eq + 1), state))
-            return "unknown seat state '" + item.substr(eq + 1) + "' (user, cpu, none)";
+        if (!stateNamed(word, state)) return "unknown seat state '" + word + "' (user, cpu, cpu:easy, cpu:hard, none)";
         *seat = state;
+        if (state == PlayerState::Cpu) *strengthNamed(item.substr(0, eq)) = strength;
     }
     int inPlay = 0;
     for (const char* c : {"red", "blue", "yellow", "green"}) inPlay += *seatNamed(c) != PlayerState::None;
