@@ -17,13 +17,17 @@ constexpr std::uint64_t cellRange(int lo, int hi) {
     return (~std::uint64_t{0} >> (63 - hi)) & (~std::uint64_t{0} << lo);
 }
 
-/// The index plans of the four colours, by colour number, worked out once.
-const std::array<IndexPlan, kColours>& plans() {
-    static const std::array<IndexPlan, kColours> p = {indexPlanOf(Green), indexPlanOf(Yellow), indexPlanOf(Red),
-                                                      indexPlanOf(Blue)};
-    return p;
+/// The index plans of the four colours, by colour number.
+constexpr std::array<IndexPlan, kColours> kPlans = {indexPlanOf(Green), indexPlanOf(Yellow), indexPlanOf(Red),
+                                                    indexPlanOf(Blue)};
+constexpr const IndexPlan& planOf(PawnType c) { return kPlans[at(c)]; }
+
+constexpr std::uint64_t cellsOf(const std::array<int, kSafeCells.size()>& list) {
+    std::uint64_t bits = 0;
+    for (int c : list) bits |= std::uint64_t{1} << c;
+    return bits;
 }
-const IndexPlan& planOf(PawnType c) { return plans()[at(c)]; }
+constexpr std::uint64_t kSafeBits = cellsOf(kSafeCells);
 
 /// Where the pawn's walk ends as it walks it: the walk the rules know, and also the outer-lap
 /// walks that pass the final cell's index (never offered), which the pawn would still walk
@@ -41,9 +45,7 @@ int movementEnd(const IndexPlan& plan, int from, int steps) {
 }
 
 bool heldByBlockade(const Match& m, int cell) {
-    if (cell < 1) return false;
-    const auto end = m.blockades.begin() + m.slotCount;
-    return std::find(m.blockades.begin(), end, cell) != end;
+    return cell >= 1 && cell <= kTrackLength && (m.blockadeCells >> cell & 1);
 }
 
 /// Dissolves the blockade the pawn is half of: both flags and links, and its slot.
@@ -58,6 +60,7 @@ void leaveBlockade(Match& m, PawnId p) {
     m.partner[p.colour][p.index] = -1;
     if (const int s = m.slot[p.colour][p.index]; s >= 0 && s < m.slotCount) m.blockades[static_cast<std::size_t>(s)] = 0;
     m.slot[p.colour][p.index] = 0;
+    m.tableChanged();
 }
 
 void clearSelection(Match& m) {
@@ -81,6 +84,7 @@ void registerBlockades(Match& m, PawnId mover) {
         m.partner[c][mover.index] = static_cast<std::int8_t>(p);
         m.partner[c][p] = mover.index;
         m.slot[c][mover.index] = m.slot[c][p] = s;
+        m.tableChanged();
     }
 }
 
@@ -169,9 +173,48 @@ void afterMove(Match& m, PawnId mover) {
     m.phase = Phase::Roll;
 }
 
+int endOf(const IndexPlan& plan, int from, int steps) {
+    const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
+    const bool onTrack = from >= 1 && from <= plan.trackEnd;
+    if ((!inHomeColumn && !onTrack) || steps < 1 || steps > kRaceLength || steps > plan.finalCell - from) return 0;
+    return movementEnd(plan, from, steps);
+}
+
+bool meetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells) {
+    if (cells == 0 || from >= plan.homeStart) return false;  // a home column is its colour's own
+    const int to = from + steps;
+    if (from > plan.lastTrackCell) {
+        // The outer lap: on from 1 after the track end.
+        if (to <= plan.trackEnd) return cells & cellRange(from + 1, to);
+        return cells & (cellRange(from + 1, plan.trackEnd) | cellRange(1, to - plan.trackEnd));
+    }
+    return cells & cellRange(from + 1, std::min(to, plan.lastTrackCell));
+}
+
+bool homeTooEarly(const Match& m, PawnType colour, int from, int steps) {
+    if (!m.switches.captureBeforeHome || m.hasCaptured[at(colour)]) return false;
+    const IndexPlan& plan = planOf(colour);
+    return from >= 1 && from <= plan.lastTrackCell && from + steps > plan.lastTrackCell;
+}
+
+inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std::uint64_t cells) {
+    if (steps < 1) return WalkCheck::NoDie;
+    const IndexPlan& plan = planOf(colour);
+    if (endOf(plan, from, steps) == 0 || homeTooEarly(m, colour, from, steps)) return WalkCheck::TooFar;
+    return meetsBlockade(plan, from, steps, cells) ? WalkCheck::Blockade : WalkCheck::Free;
+}
+
 }  // namespace
 
-bool isSafeCell(int cell) { return std::find(kSafeCells.begin(), kSafeCells.end(), cell) != kSafeCells.end(); }
+bool isSafeCell(int cell) { return cell >= 1 && cell < 64 && (kSafeBits >> cell & 1); }
+
+void Match::tableChanged() {
+    blockadeCells = 0;
+    for (int s = 0; s < slotCount; ++s) {
+        const int b = blockades[static_cast<std::size_t>(s)];
+        blockadeCells |= std::uint64_t{b >= 1 && b <= kTrackLength} << (b & 63);
+    }
+}
 
 const char* strengthName(Strength s) {
     switch (s) {
@@ -240,31 +283,10 @@ Snapshot Snapshot::of(const Match& m, bool turnChange) {
 
 // ---------------------------------------------------------------- where a move goes
 
-int walkEnd(const IndexPlan& plan, int from, int steps) {
-    const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
-    const bool onTrack = from >= 1 && from <= plan.trackEnd;
-    if ((!inHomeColumn && !onTrack) || steps < 1 || steps > kRaceLength || steps > plan.finalCell - from) return 0;
-    return movementEnd(plan, from, steps);
-}
+int walkEnd(const IndexPlan& plan, int from, int steps) { return endOf(plan, from, steps); }
 
 bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells) {
-    if (cells == 0) return false;
-    const bool inHomeColumn = from >= plan.homeStart;
-    if (inHomeColumn) return false;  // a home column is its colour's own
-    const int to = from + steps;
-    if (from > plan.lastTrackCell) {
-        // The outer lap: on from 1 after the track end.
-        if (to <= plan.trackEnd) return cells & cellRange(from + 1, to);
-        return cells & (cellRange(from + 1, plan.trackEnd) | cellRange(1, to - plan.trackEnd));
-    }
-    return cells & cellRange(from + 1, std::min(to, plan.lastTrackCell));
-}
-
-std::uint64_t blockadeCells(const Match& m) {
-    std::uint64_t cells = 0;
-    for (int s = 0; s < m.slotCount; ++s)
-        if (const int b = m.blockades[static_cast<std::size_t>(s)]; b >= 1 && b <= kTrackLength) cells |= std::uint64_t{1} << b;
-    return cells;
+    return meetsBlockade(plan, from, steps, cells);
 }
 
 bool findBlockage(const Match& m, int from, int trackEnd, int steps) {
@@ -273,16 +295,11 @@ bool findBlockage(const Match& m, int from, int trackEnd, int steps) {
 }
 
 bool turnsHomeTooEarly(const Match& m, PawnType colour, int from, int steps) {
-    if (!m.switches.captureBeforeHome || m.hasCaptured[at(colour)]) return false;
-    const IndexPlan& plan = planOf(colour);
-    return from >= 1 && from <= plan.lastTrackCell && from + steps > plan.lastTrackCell;
+    return homeTooEarly(m, colour, from, steps);
 }
 
 WalkCheck checkMove(const Match& m, PawnType colour, int from, int steps, std::uint64_t cells) {
-    if (steps < 1) return WalkCheck::NoDie;
-    const IndexPlan& plan = planOf(colour);
-    if (walkEnd(plan, from, steps) == 0 || turnsHomeTooEarly(m, colour, from, steps)) return WalkCheck::TooFar;
-    return walkMeetsBlockade(plan, from, steps, cells) ? WalkCheck::Blockade : WalkCheck::Free;
+    return check(m, colour, from, steps, cells);
 }
 
 // ---------------------------------------------------------------- the turn flow
@@ -312,7 +329,7 @@ Evaluation evaluateRoll(Match& m) {
     const IndexPlan& plan = planOf(m.turn);
     clearSelection(m);
     const int d1 = m.dice[0], d2 = m.dice[1];
-    const std::uint64_t cells = blockadeCells(m);
+    const std::uint64_t cells = m.blockadeCells;
     bool blockadeRefused = false, tooFar = false;
     const auto note = [&](WalkCheck w) {
         blockadeRefused = blockadeRefused || w == WalkCheck::Blockade;
@@ -324,8 +341,8 @@ Evaluation evaluateRoll(Match& m) {
         // Only members that can walk the die are offered; their slot stays taken until one moves.
         for (int p = 0; p < m.pawnCount; ++p) {
             if (!m.blocker[c][p]) continue;
-            if (checkMove(m, m.turn, m.cell[c][p], d1, cells) == WalkCheck::Free) blockadeMove = true;
-            if (checkMove(m, m.turn, m.cell[c][p], d2, cells) == WalkCheck::Free) {
+            if (check(m, m.turn, m.cell[c][p], d1, cells) == WalkCheck::Free) blockadeMove = true;
+            if (check(m, m.turn, m.cell[c][p], d2, cells) == WalkCheck::Free) {
                 m.takeTwo[c][p] = true;
                 blockadeMove = true;
             }
@@ -351,7 +368,7 @@ Evaluation evaluateRoll(Match& m) {
         for (int p = 0; p < m.pawnCount; ++p) {
             const int from = m.cell[c][p];
             if (from < 1 || from >= plan.finalCell) continue;
-            const WalkCheck one = checkMove(m, m.turn, from, d1, cells), two = checkMove(m, m.turn, from, d2, cells);
+            const WalkCheck one = check(m, m.turn, from, d1, cells), two = check(m, m.turn, from, d2, cells);
             m.takeOne[c][p] = one == WalkCheck::Free;
             m.takeTwo[c][p] = two == WalkCheck::Free;
             note(one);
@@ -396,6 +413,7 @@ void applyChoice(Match& m, Choice choice) {
             checkWinner(m, colour);
         }
     }
+    m.lastMoved = p;
     afterMove(m, p);
 }
 
@@ -428,41 +446,55 @@ int candidates(const Match& m, std::array<PawnId, kMaxPawns>& out) {
 
 namespace {
 
-bool landsOnOpponent(const Match& m, int target) {
-    if (isSafeCell(target)) return false;
-    for (PawnType victim : cpuVictimOrderOf(m.turn))
-        for (int p = 0; p < m.pawnCount; ++p)
-            if (m.cell[at(victim)][p] == target) return true;
-    return false;
+/// The cells the CPU of the colour in turn would capture on, a bit per cell: the opponents' track
+/// cells that are not safe. (Every target of the capture pass is a track cell.)
+std::uint64_t victimCells(const Match& m) {
+    std::uint64_t bits = 0;
+    // Every colour but the one in turn, without a branch per pawn.
+    for (int colour = 0; colour < kColours; ++colour)
+        for (int p = 0; p < kMaxPawns; ++p) {
+            const int c = m.cell[static_cast<std::size_t>(colour)][static_cast<std::size_t>(p)];
+            const bool counts = colour != static_cast<int>(m.turn) && p < m.pawnCount && c >= 1 && c <= kTrackLength;
+            bits |= std::uint64_t{counts} << (c & 63);
+        }
+    return bits & ~kSafeBits;
+}
+
+bool landsOnOpponent(std::uint64_t victims, int target) {
+    return target >= 1 && target <= kTrackLength && (victims >> target & 1);
 }
 
 bool comesHomeWith(const IndexPlan& plan, int from, int steps, std::uint64_t cells) {
     // The index sum alone would send a pawn whose home column does not follow its last track cell
     // round the track instead: the walk itself must end on the final cell, over no blockade.
     if (!endsExactlyOn(from, steps, plan.finalCell)) return false;
-    return walkEnd(plan, from, steps) == plan.finalCell && !walkMeetsBlockade(plan, from, steps, cells);
+    return endOf(plan, from, steps) == plan.finalCell && !meetsBlockade(plan, from, steps, cells);
 }
 
 }  // namespace
 
 Choice captureOrHomeChoice(const Match& m) {
-    std::array<PawnId, kMaxPawns> list;
-    const int n = candidates(m, list);
+    // The candidates are the pawns with a flag, in array order; those without one are skipped.
+    const std::size_t c = at(m.turn);
+    const auto& one = m.takeOne[c];
+    const auto& two = m.takeTwo[c];
+    const auto& cells = m.cell[c];
     const int d1 = m.dice[0], d2 = m.dice[1];
     const IndexPlan& plan = planOf(m.turn);
-    for (int k = 0; k < n; ++k) {
-        const PawnId p = list[static_cast<std::size_t>(k)];
-        const int from = m.cellOf(p);
-        if (from <= 0 || from >= plan.finalCell) continue;
-        const bool hitOne = m.takeOne[p.colour][p.index] && landsOnOpponent(m, cpuTarget(from, d1, plan.trackEnd));
-        const bool hitTwo = m.takeTwo[p.colour][p.index] && landsOnOpponent(m, cpuTarget(from, d2, plan.trackEnd));
-        if (hitOne || hitTwo) return {p, hitOne ? 0 : 1};
-    }
-    const std::uint64_t cells = blockadeCells(m);
-    for (int k = 0; k < n; ++k) {
-        const PawnId p = list[static_cast<std::size_t>(k)];
-        if (comesHomeWith(plan, m.cellOf(p), d1, cells)) return {p, 0};
-        if (comesHomeWith(plan, m.cellOf(p), d2, cells)) return {p, 1};
+    const auto id = [&](int p) { return PawnId{static_cast<std::int8_t>(c), static_cast<std::int8_t>(p)}; };
+    if (const std::uint64_t victims = victimCells(m))
+        for (int p = 0; p < m.pawnCount; ++p) {
+            const int from = cells[static_cast<std::size_t>(p)];
+            if (from <= 0 || from >= plan.finalCell) continue;
+            const bool hitOne = one[static_cast<std::size_t>(p)] && landsOnOpponent(victims, cpuTarget(from, d1, plan.trackEnd));
+            const bool hitTwo = two[static_cast<std::size_t>(p)] && landsOnOpponent(victims, cpuTarget(from, d2, plan.trackEnd));
+            if (hitOne || hitTwo) return {id(p), hitOne ? 0 : 1};
+        }
+    for (int p = 0; p < m.pawnCount; ++p) {
+        if (!one[static_cast<std::size_t>(p)] && !two[static_cast<std::size_t>(p)]) continue;
+        const int from = cells[static_cast<std::size_t>(p)];
+        if (comesHomeWith(plan, from, d1, m.blockadeCells)) return {id(p), 0};
+        if (comesHomeWith(plan, from, d2, m.blockadeCells)) return {id(p), 1};
     }
     return {};
 }

@@ -72,6 +72,9 @@ struct Match {
     /// The blockade table: a slot above 0 holds the cell of a blockade.
     std::array<int, kMaxBlockadeSlots> blockades{};
     int slotCount = kMaxBlockadeSlots;
+    /// The track cells the table holds, a bit per cell (bit c for cell c): what a walk asks of the
+    /// table, kept up by every change of it (`tableChanged` after writing the table directly).
+    std::uint64_t blockadeCells = 0;
     /// Die 1 and die 2: 1 to 6 after a roll, 0 once spent, or a bonus move written into a spent die.
     std::array<int, 2> dice{0, 0};
     PawnType turn = PawnType::Red;
@@ -100,6 +103,11 @@ struct Match {
     /// A match set up as the match state has it (seats, pawn count, switches), about to start.
     static Match fromMatchState(int slotCount);
 
+    /// The last pawn that moved (invalid before the first move).
+    PawnId lastMoved;
+
+    /// Works out again what is kept from the blockade table, once it was written directly.
+    void tableChanged();
     int& cellOf(PawnId p) { return cell[p.colour][p.index]; }
     int cellOf(PawnId p) const { return cell[p.colour][p.index]; }
     PlayerState seatOf(PawnType c) const { return seats[static_cast<std::size_t>(c)]; }
@@ -128,8 +136,6 @@ int walkEnd(const IndexPlan& plan, int from, int steps);
 /// Whether that walk lands on or passes a cell of the shared track held in `blockadeCells`, a bit
 /// per track cell (bit c for cell c).
 bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t blockadeCells);
-/// The track cells the blockade table holds, a bit per cell.
-std::uint64_t blockadeCells(const Match& m);
 /// The blockade test on the shared track alone (the turn manager's FindBlockage).
 bool findBlockage(const Match& m, int from, int trackEnd, int steps);
 /// Whether a walk turns into the home column although the colour may not turn there yet.

@@ -23,15 +23,13 @@ constexpr long kMovesOfAStuckMatch = 100000;
 
 bool isDieValue(int v) { return (v >= 0 && v <= 6) || v == rules::kHomeBonus || v == rules::kCaptureBonus; }
 
-/// The first rule the move broke, or empty: the pawns of the colour that moved stand on their own
-/// path or in their yard, and the dice hold die values.
+/// The first rule the move broke, or empty: the pawn that moved stands on its own path, and the
+/// dice hold die values. (A captured pawn is in its yard.)
 std::string brokenAfterMove(const Match& m) {
-    const rules::IndexPlan plan = rules::indexPlanOf(m.turn);
-    const auto& cells = m.cell[static_cast<std::size_t>(m.turn)];
-    for (int p = 0; p < m.pawnCount; ++p)
-        if (const int c = cells[static_cast<std::size_t>(p)]; c > 0 && !rules::onOwnPath(plan, c)) [[unlikely]]
-            return std::string(colourName(m.turn)) + " pawn " + std::to_string(p) + " stands on " + std::to_string(c) +
-                   ", which is not on its path";
+    const PawnType colour = static_cast<PawnType>(m.lastMoved.colour);
+    if (const int c = m.cellOf(m.lastMoved); c > 0 && !rules::onOwnPath(rules::indexPlanOf(colour), c)) [[unlikely]]
+        return std::string(colourName(colour)) + " pawn " + std::to_string(m.lastMoved.index) + " stands on " +
+               std::to_string(c) + ", which is not on its path";
     for (int die : m.dice)
         if (!isDieValue(die)) [[unlikely]] return "a die holds " + std::to_string(die);
     if (m.moves > kMovesOfAStuckMatch) [[unlikely]] return "stuck: the match has not ended after " + std::to_string(m.moves) + " moves";

@@ -92,6 +92,7 @@ TEST(MatchCoreEvaluation, RollsOfTheTurnManager) {
         Match m = fourCpus(switches);
         for (auto [p, cell] : c.redCells) m.cell[at(Red)][static_cast<std::size_t>(p)] = cell;
         for (std::size_t s = 0; s < c.blockades.size(); ++s) m.blockades[s] = c.blockades[s];
+        m.tableChanged();
         m = evaluated(m, Red, c.one, c.two);
         for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(m.takeOne[at(Red)][p], c.flags[p].first) << c.name << ", pawn " << p << " die 1";
