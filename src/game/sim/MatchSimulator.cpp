@@ -477,6 +477,9 @@ void SimulationTally::add(const MatchReport& r, int number) {
     total_.gameSeconds += r.gameSeconds, total_.frames += r.frames;
     ++played_;
     violations_ += !r.violation.empty();
+    if (!r.finishingOrder.empty())
+        for (PawnType colour : rules::kTurnOrder)
+            if (r.finishingOrder.front() == colourName(colour)) ++wins_[static_cast<std::size_t>(colour)];
 }
 
 void SimulationTally::writeTotal(double wallSeconds, int workers) {
@@ -486,6 +489,7 @@ void SimulationTally::writeTotal(double wallSeconds, int workers) {
         t.erase("seed"), t.erase("finishingOrder"), t.erase("violation");
         t["wallSeconds"] = wallSeconds, t["workers"] = workers;
         t["matches"] = played_, t["violations"] = violations_, t["matchesPerSecond"] = perSecond;
+        for (PawnType colour : rules::kTurnOrder) t["wins"][colourName(colour)] = wins_[static_cast<std::size_t>(colour)];
         out_ << platform::json{{"total", t}}.dump() << "\n";
     } else {
         out_ << "total: " << played_ << " matches, " << violations_ << " violations; rolls " << total_.rolls
@@ -494,6 +498,9 @@ void SimulationTally::writeTotal(double wallSeconds, int workers) {
              << " game s, " << total_.frames << " frames, " << wallSeconds << " s wall";
         if (workers > 1) out_ << " on " << workers << " workers";
         out_ << " (" << perSecond << " matches/s)\n";
+        out_ << "wins:";
+        for (PawnType colour : rules::kTurnOrder) out_ << " " << colourName(colour) << " " << wins_[static_cast<std::size_t>(colour)];
+        out_ << "\n";
     }
 }
 

@@ -114,6 +114,8 @@ private:
     bool json_;
     MatchReport total_;
     int played_ = 0, violations_ = 0;
+    /// Matches won (the first colour home), by colour number.
+    std::array<long, 4> wins_{};
 };
 
 /// `--simulate` in this process: the matches of the run, a line per match and the totals. The first

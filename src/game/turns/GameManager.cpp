@@ -5,6 +5,7 @@
 
 #include "game/board/Coin.h"
 #include "game/board/ViewController.h"
+#include "game/rules/MatchCore.h"
 #include "game/rules/Rules.h"
 #include "game/state/MatchStats.h"
 #include "game/turns/DiceAnimController.h"
@@ -405,6 +406,7 @@ void GameManager::grantBonus(int value) {
 // ------------------------------------------------------------------ the CPU seat
 
 void GameManager::CreateAi(const std::vector<platform::NodeRef>& pawnObjects) {
+    if (strengthOf(CoinStatics::CurrentTurn) != CpuStrength::Normal) return playByStrength(pawnObjects);
     std::vector<Coin*> candidates;
     for (const NodeRef& ref : pawnObjects)
         if (Coin* c = coinOn(ref); c && hasAFlag(c)) candidates.push_back(c);
@@ -483,6 +485,68 @@ void GameManager::randomPass(const std::vector<Coin*>& candidates) {
     } else if (pawn.TakeInput2) {
         playRandomDie(pawn, dieTwo());
     }
+}
+
+namespace {
+
+/// The one random source of the process, as the rules core asks for it.
+struct OneRandomSource {
+    int range(int lo, int hi) const { return platform::Random::range(lo, hi); }
+};
+
+/// The index of a pawn node in its colour's array, or -1.
+std::int8_t indexIn(const std::vector<NodeRef>& pawns, const platform::Node* pawn) {
+    for (std::size_t i = 0; i < pawns.size() && i < rules::kMaxPawns; ++i)
+        if (pawn && pawns[i].get() == pawn) return static_cast<std::int8_t>(i);
+    return -1;
+}
+
+}  // namespace
+
+rules::Match GameManager::tableAsCore() {
+    rules::Match m = rules::Match::fromMatchState(static_cast<int>(std::min<std::size_t>(blockedIndexes.size(), rules::kMaxBlockadeSlots)));
+    std::copy_n(blockedIndexes.begin(), m.slotCount, m.blockades.begin());
+    m.tableChanged();
+    m.turn = CoinStatics::CurrentTurn;
+    m.dice = {dieOne(), dieTwo()};
+    m.sameDiceNumbers = AppController::sameDiceNumbers;
+    m.playersLeft = AppController::playersLeft;
+    m.phase = rules::Phase::Choose;
+    ViewController* b = board_.get();
+    if (!b) return m;
+    for (PawnType colour : rules::kTurnOrder) {
+        const std::size_t c = static_cast<std::size_t>(colour);
+        m.cleared[c] = clearedFlagOf(colour);
+        const std::vector<NodeRef>& pawns = b->coinsOf(colour);
+        for (std::size_t p = 0; p < pawns.size() && p < rules::kMaxPawns; ++p) {
+            const Coin* pawn = coinOn(pawns[p]);
+            if (!pawn) continue;
+            m.cell[c][p] = pawn->CurrentTilePosition;
+            m.takeOne[c][p] = pawn->TakeInput;
+            m.takeTwo[c][p] = pawn->TakeInput2;
+            m.blocker[c][p] = pawn->isPathBlocker;
+            m.slot[c][p] = static_cast<std::int8_t>(pawn->blockedPathIndex);
+            m.partner[c][p] = indexIn(pawns, pawn->otherPathBlocker.get());
+            m.hasCaptured[c] = m.hasCaptured[c] || pawn->hasKilledOpponent;
+        }
+    }
+    return m;
+}
+
+void GameManager::playByStrength(const std::vector<platform::NodeRef>& pawnObjects) {
+    const rules::Match table = tableAsCore();
+    OneRandomSource random;
+    const rules::Choice choice = rules::cpuChoice(table, random);
+    if (!choice.valid() || static_cast<std::size_t>(choice.pawn.index) >= pawnObjects.size()) return;
+    Coin* pawn = coinOn(pawnObjects[static_cast<std::size_t>(choice.pawn.index)]);
+    if (!pawn) return;
+    if (pawn->CurrentTilePosition <= 0) {
+        endSelection();
+        pawn->node()->sendMessage("RemoveBlocker");
+        pawn->NewPawnSpawned();
+        return;
+    }
+    playRandomDie(*pawn, choice.die == 0 ? dieOne() : dieTwo());
 }
 
 void GameManager::playRandomDie(Coin& pawn, int& die) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/rules/MatchCore.h"
 #include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
 #include "game/state/Partner.h"
@@ -100,6 +101,10 @@ private:
     bool landsOnOpponent(ViewController& board, int target);
     void moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear, const char* lineAfterMove);
     void playRandomDie(Coin& pawn, int& die);
+    /// An Easy or Hard seat's choice, taken by the rules core on the table as it stands.
+    void playByStrength(const std::vector<platform::NodeRef>& pawnObjects);
+    /// The match on the table, in the rules core's terms.
+    rules::Match tableAsCore();
     void endSelection();
 
     std::vector<platform::NodeRef> pawnObjs;
