@@ -34,6 +34,8 @@ struct Options {
     std::string prefs;
     std::optional<std::uint64_t> seed;
     std::string seats;
+    int pawns = 4;
+    bool captureBeforeHome = false;
     int simulate = 0;
     int jobs = 0;  // 0: one worker per core
     std::uint64_t seedStride = 1;
@@ -70,7 +72,10 @@ int runSimulate(platform::Engine& engine, const Options& o) {
             return 2;
         }
     }
-    if (std::string error = game::setUpSimulatedMatch(o.seats, o.rulesOff); !error.empty()) {
+    game::MatchSimulator::Options setUp;
+    setUp.seats = o.seats;
+    setUp.rulesOff = o.rulesOff;
+    if (std::string error = game::setUpSimulatedMatch(setUp); !error.empty()) {
         std::cerr << "dicetable: --rules-off: " << error << "\n";
         return 2;
     }
@@ -82,6 +87,8 @@ int runSimulate(platform::Engine& engine, const Options& o) {
                                   .firstSeed = o.seed.value_or(1),
                                   .seedStride = o.seedStride,
                                   .seats = o.seats,
+                                  .pawns = o.pawns,
+                                  .captureBeforeHome = o.captureBeforeHome,
                                   .json = o.json,
                                   .checkSteps = o.checkSteps,
                                   .checkResume = o.checkResume,
@@ -136,6 +143,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 1024));
     // How a worker is told its share of the seeds: every K-th from --seed.
     app.add_option("--seed-stride", o.seedStride)->check(CLI::Range(1, 1024))->group("");
+    app.add_option("--pawns", o.pawns, "With --simulate: pawns a colour, 2 to 4 (default 4)")->check(CLI::Range(2, 4));
+    app.add_flag("--capture-before-home", o.captureBeforeHome,
+                 "With --simulate: a colour's pawns go home only after it has captured");
     app.add_flag("--json", o.json, "With --simulate: one JSON object per match and one for the totals");
     app.add_flag("--check-steps", o.checkSteps, "With --simulate: replay each match at 1/60 s steps and compare");
     app.add_flag("--check-core", o.checkCore,

@@ -20,6 +20,8 @@ std::vector<std::string> workerArguments(const game::SimulationRun& run, int k, 
                        std::to_string(run.firstSeed + static_cast<std::uint64_t>(k) * run.seedStride), "--seed-stride",
                        std::to_string(run.seedStride * static_cast<std::uint64_t>(jobs)), "--jobs", "1", "--json"});
     if (!run.seats.empty()) a.insert(a.end(), {"--seats", run.seats});
+    if (run.pawns != game::SimulationRun{}.pawns) a.insert(a.end(), {"--pawns", std::to_string(run.pawns)});
+    if (run.captureBeforeHome) a.push_back("--capture-before-home");
     if (run.checkSteps) a.push_back("--check-steps");
     if (run.checkResume) a.push_back("--check-resume");
     if (run.checkCore) a.push_back("--check-core");

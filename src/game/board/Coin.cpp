@@ -165,7 +165,9 @@ void Coin::Movement(int tilesToMove) {
     // No move of the rules is shorter than a step or longer than a race.
     if (tilesToMove < 1 || tilesToMove > rules::kRaceLength) return;
     const int target = CurrentTilePosition + tilesToMove;
-    if (CurrentTilePosition <= LastIndexBeforeFinalPath || isOnFinalPath) {
+    // Before its colour has captured, where the capture rule is played, a pawn walks past its turn.
+    const bool mayTurnHome = rules::homeColumnOpen(hasKilledOpponent);
+    if ((CurrentTilePosition <= LastIndexBeforeFinalPath && mayTurnHome) || isOnFinalPath) {
         platform::Log::line("Its at Final Path");
         if (target > FinalPosition) return;
         if (target > LastIndexBeforeFinalPath && !isOnFinalPath) {

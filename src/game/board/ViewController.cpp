@@ -122,9 +122,10 @@ std::size_t ViewController::pawnsInPlay() const {
 
 void ViewController::start() {
     setSprite(boardObject, pictureAt(boardItem, LevelSelectionStatics::boardID));
-    // Every match is played with four pawns per colour, whatever an earlier screen left here.
-    AppController::NumOfCoins = 4;
+    // The match plays the pawn count chosen on the set-up screen (four unless 2 or 3 was chosen).
+    AppController::NumOfCoins = rules::pawnCountFor(AppController::NumOfCoins);
     dressPawns();
+    setAsidePawnsOutOfPlay();
     if (!AppController::ShowSafeCell) hideSafeCellMarkers();
     applyDiceStyle();
 }
@@ -145,6 +146,15 @@ void ViewController::dressPawns() {
                     renderer->sprite = *token;
             }
         }
+}
+
+void ViewController::setAsidePawnsOutOfPlay() {
+    // A smaller count leaves the last pawns of every colour off the table: they are not placed.
+    for (PawnType colour : rules::kDressOrder) {
+        const std::vector<NodeRef>& pawns = coinsOf(colour);
+        for (std::size_t i = pawnsInPlay(); i < pawns.size(); ++i)
+            if (pawns[i]) pawns[i]->setActive(false);
+    }
 }
 
 void ViewController::hideSafeCellMarkers() {

@@ -76,6 +76,7 @@ public:
 private:
     const std::vector<platform::SpriteRef>& tokensOf(PawnType colour) const;
     void dressPawns();
+    void setAsidePawnsOutOfPlay();
     void hideSafeCellMarkers();
     void applyDiceStyle();
     void spreadStackMember(Coin& pawn, std::size_t place);

@@ -31,11 +31,12 @@ constexpr std::uint64_t kSafeBits = cellsOf(kSafeCells);
 
 /// Where the pawn's walk ends as it walks it: the walk the rules know, and also the outer-lap
 /// walks that pass the final cell's index (never offered), which the pawn would still walk
-/// round the track. 0 when the pawn would not move at all.
-int movementEnd(const IndexPlan& plan, int from, int steps) {
+/// round the track. 0 when the pawn would not move at all. While its home column is not open to
+/// it (`homeOpen`), a pawn on the track walks as on its outer lap: past its turn, round again.
+int movementEnd(const IndexPlan& plan, int from, int steps, bool homeOpen) {
     if (steps < 1 || steps > kRaceLength) return 0;
     const int to = from + steps;
-    if (from <= plan.lastTrackCell || from >= plan.homeStart) {
+    if ((from <= plan.lastTrackCell && homeOpen) || from >= plan.homeStart) {
         if (to > plan.finalCell) return 0;
         if (to > plan.lastTrackCell && from < plan.homeStart)
             return std::min(plan.homeStart - 1 + (to - plan.lastTrackCell), plan.finalCell);
@@ -173,17 +174,17 @@ void afterMove(Match& m, PawnId mover) {
     m.phase = Phase::Roll;
 }
 
-int endOf(const IndexPlan& plan, int from, int steps) {
+int endOf(const IndexPlan& plan, int from, int steps, bool homeOpen) {
     const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
     const bool onTrack = from >= 1 && from <= plan.trackEnd;
     if ((!inHomeColumn && !onTrack) || steps < 1 || steps > kRaceLength || steps > plan.finalCell - from) return 0;
-    return movementEnd(plan, from, steps);
+    return movementEnd(plan, from, steps, homeOpen);
 }
 
-bool meetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells) {
+bool meetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells, bool homeOpen) {
     if (cells == 0 || from >= plan.homeStart) return false;  // a home column is its colour's own
     const int to = from + steps;
-    if (from > plan.lastTrackCell) {
+    if (from > plan.lastTrackCell || !homeOpen) {
         // The outer lap: on from 1 after the track end.
         if (to <= plan.trackEnd) return cells & cellRange(from + 1, to);
         return cells & (cellRange(from + 1, plan.trackEnd) | cellRange(1, to - plan.trackEnd));
@@ -191,20 +192,19 @@ bool meetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cel
     return cells & cellRange(from + 1, std::min(to, plan.lastTrackCell));
 }
 
-bool homeTooEarly(const Match& m, PawnType colour, int from, int steps) {
-    if (!m.switches.captureBeforeHome || m.hasCaptured[at(colour)]) return false;
-    const IndexPlan& plan = planOf(colour);
-    return from >= 1 && from <= plan.lastTrackCell && from + steps > plan.lastTrackCell;
-}
-
 inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std::uint64_t cells) {
     if (steps < 1) return WalkCheck::NoDie;
     const IndexPlan& plan = planOf(colour);
-    if (endOf(plan, from, steps) == 0 || homeTooEarly(m, colour, from, steps)) return WalkCheck::TooFar;
-    return meetsBlockade(plan, from, steps, cells) ? WalkCheck::Blockade : WalkCheck::Free;
+    const bool open = homeColumnOpen(m, colour);
+    if (endOf(plan, from, steps, open) == 0) return WalkCheck::TooFar;
+    return meetsBlockade(plan, from, steps, cells, open) ? WalkCheck::Blockade : WalkCheck::Free;
 }
 
 }  // namespace
+
+bool homeColumnOpen(const Match& m, PawnType colour) {
+    return !m.switches.captureBeforeHome || m.hasCaptured[at(colour)];
+}
 
 bool isSafeCell(int cell) { return cell >= 1 && cell < 64 && (kSafeBits >> cell & 1); }
 
@@ -240,6 +240,7 @@ RuleSwitches RuleSwitches::ofMatchState() {
     s.diceSumBringsOut = AppController::SixAlsoBringsCoinOut;
     s.captureEarnsBonus = AppController::TurnOnKilling;
     s.homecomingEarnsBonus = AppController::TurnOnReachingHome;
+    s.captureBeforeHome = AppController::CaptureBeforeHome;
     return s;
 }
 
@@ -262,9 +263,7 @@ Match Match::fromMatchState(int slotCount) {
         seats[at(c)] = game::seatOf(c);
         strengths[at(c)] = game::strengthOf(c);
     }
-    const int pawns = AppController::NumOfCoins >= 1 && AppController::NumOfCoins <= kMaxPawns ? AppController::NumOfCoins
-                                                                                              : kMaxPawns;
-    Match m = starting(seats, pawns, RuleSwitches::ofMatchState(), slotCount);
+    Match m = starting(seats, pawnCountFor(AppController::NumOfCoins), RuleSwitches::ofMatchState(), slotCount);
     m.numberOfPlayers = AppController::numberOfPlayers;
     m.strengths = strengths;
     m.dice = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
@@ -283,19 +282,15 @@ Snapshot Snapshot::of(const Match& m, bool turnChange) {
 
 // ---------------------------------------------------------------- where a move goes
 
-int walkEnd(const IndexPlan& plan, int from, int steps) { return endOf(plan, from, steps); }
+int walkEnd(const IndexPlan& plan, int from, int steps, bool homeOpen) { return endOf(plan, from, steps, homeOpen); }
 
-bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells) {
-    return meetsBlockade(plan, from, steps, cells);
+bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells, bool homeOpen) {
+    return meetsBlockade(plan, from, steps, cells, homeOpen);
 }
 
 bool findBlockage(const Match& m, int from, int trackEnd, int steps) {
     return reachesBlockade(walkOnTrack(from, trackEnd, steps).cells(),
                            std::span<const int>(m.blockades.data(), static_cast<std::size_t>(m.slotCount)), trackEnd);
-}
-
-bool turnsHomeTooEarly(const Match& m, PawnType colour, int from, int steps) {
-    return homeTooEarly(m, colour, from, steps);
 }
 
 WalkCheck checkMove(const Match& m, PawnType colour, int from, int steps, std::uint64_t cells) {
@@ -402,7 +397,7 @@ void applyChoice(Match& m, Choice choice) {
         const int steps = die;
         die = 0;
         m.bonusUsed += steps == kCaptureBonus || steps == kHomeBonus;
-        const int end = movementEnd(plan, m.cellOf(p), steps);
+        const int end = movementEnd(plan, m.cellOf(p), steps, homeColumnOpen(m, colour));
         if (end == 0) {
             m.phase = Phase::Stalled;
             return;
@@ -468,7 +463,7 @@ bool comesHomeWith(const IndexPlan& plan, int from, int steps, std::uint64_t cel
     // The index sum alone would send a pawn whose home column does not follow its last track cell
     // round the track instead: the walk itself must end on the final cell, over no blockade.
     if (!endsExactlyOn(from, steps, plan.finalCell)) return false;
-    return endOf(plan, from, steps) == plan.finalCell && !meetsBlockade(plan, from, steps, cells);
+    return endOf(plan, from, steps, true) == plan.finalCell && !meetsBlockade(plan, from, steps, cells, true);
 }
 
 }  // namespace
@@ -493,6 +488,7 @@ Choice captureOrHomeChoice(const Match& m) {
     for (int p = 0; p < m.pawnCount; ++p) {
         if (!one[static_cast<std::size_t>(p)] && !two[static_cast<std::size_t>(p)]) continue;
         const int from = cells[static_cast<std::size_t>(p)];
+        if (!homeColumnOpen(m, m.turn)) break;  // no pawn of the colour goes home yet
         if (comesHomeWith(plan, from, d1, m.blockadeCells)) return {id(p), 0};
         if (comesHomeWith(plan, from, d2, m.blockadeCells)) return {id(p), 1};
     }

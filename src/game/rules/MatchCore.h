@@ -33,7 +33,8 @@ struct RuleSwitches {
     bool diceSumBringsOut = true;      // SixAlsoBringsCoinOut
     bool captureEarnsBonus = true;     // TurnOnKilling
     bool homecomingEarnsBonus = true;  // TurnOnReachingHome
-    /// A pawn may turn into its home column only once its colour has captured in this match.
+    /// A pawn may turn into its home column only once its colour has captured in this match
+    /// (CaptureBeforeHome, taken from the capture switch as the match starts).
     bool captureBeforeHome = false;
 
     /// The switches as the set-up screens left them in the match state.
@@ -132,14 +133,15 @@ concept RandomSource = requires(R& r) {
 
 /// The cell a walk of `steps` from `from` ends on, as the pawn walks it; 0 when the rules know no
 /// such walk (the same walks as `walk`, without listing the cells).
-int walkEnd(const IndexPlan& plan, int from, int steps);
+int walkEnd(const IndexPlan& plan, int from, int steps, bool homeOpen = true);
 /// Whether that walk lands on or passes a cell of the shared track held in `blockadeCells`, a bit
 /// per track cell (bit c for cell c).
-bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t blockadeCells);
+bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t blockadeCells, bool homeOpen = true);
 /// The blockade test on the shared track alone (the turn manager's FindBlockage).
 bool findBlockage(const Match& m, int from, int trackEnd, int steps);
-/// Whether a walk turns into the home column although the colour may not turn there yet.
-bool turnsHomeTooEarly(const Match& m, PawnType colour, int from, int steps);
+/// Whether the colour's pawns may turn into their home column: always, or, with the capture-before-
+/// home rule, once the colour has captured. Until then they walk on past their turn, round again.
+bool homeColumnOpen(const Match& m, PawnType colour);
 /// The walk check of the roll evaluation for one pawn and one die.
 WalkCheck checkMove(const Match& m, PawnType colour, int from, int steps, std::uint64_t blockadeCells);
 

@@ -55,13 +55,13 @@ bool diceAddUpToExit(int dieOne, int dieTwo) {
     return static_cast<long long>(dieOne) + static_cast<long long>(dieTwo) == kExitValue;
 }
 
-Walk walk(const IndexPlan& plan, int from, int steps) {
+Walk walk(const IndexPlan& plan, int from, int steps, bool homeOpen) {
     Walk w;
     const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
     const bool onTrack = from >= 1 && from <= plan.trackEnd;
     if ((!inHomeColumn && !onTrack) || !isStepCount(steps) || steps > plan.finalCell - from) return w;
     const int to = from + steps;
-    const bool lastLap = inHomeColumn || from <= plan.lastTrackCell;
+    const bool lastLap = inHomeColumn || (homeOpen && from <= plan.lastTrackCell);
     if (!lastLap) {
         // The outer lap: past the track end the count starts again at 1; the steps stay on the
         // track, and the pawn turns home on a later move.
@@ -98,12 +98,14 @@ bool reachesBlockade(std::span<const int> cells, std::span<const int> blockedInd
     return std::any_of(blockedIndexes.begin(), blockedIndexes.end(), onTheWalk);
 }
 
-WalkCheck checkWalk(const IndexPlan& plan, int from, int steps, std::span<const int> blockedIndexes, int trackEnd) {
+WalkCheck checkWalk(const IndexPlan& plan, int from, int steps, std::span<const int> blockedIndexes, int trackEnd,
+                    bool homeOpen) {
     if (steps < 1) return WalkCheck::NoDie;
-    const Walk w = walk(plan, from, steps);
+    const Walk w = walk(plan, from, steps, homeOpen);
     if (w.empty()) return WalkCheck::TooFar;
     return reachesBlockade(w.cells(), blockedIndexes, trackEnd) ? WalkCheck::Blockade : WalkCheck::Free;
 }
+
 
 static_assert(kExitValue == 5, "the no-pawn-out line names the exit value");
 

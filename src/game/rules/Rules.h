@@ -18,9 +18,18 @@ inline constexpr int kExitValue = 5;
 /// Bonus moves: for capturing, and for bringing a pawn onto its final cell.
 inline constexpr int kCaptureBonus = 20;
 inline constexpr int kHomeBonus = 10;
+/// Pawns a colour plays with: the set-up screen offers these counts; any other count plays the
+/// default.
+inline constexpr int kFewestPawns = 2;
+inline constexpr int kMostPawns = 4;
+inline constexpr int kDefaultPawns = 4;
+/// The count a match plays with when `chosen` was asked for.
+constexpr int pawnCountFor(int chosen) { return chosen >= kFewestPawns && chosen <= kMostPawns ? chosen : kDefaultPawns; }
+
 // The rule switches of the set-up screen, as the match reads them. Each is on when the process
 // starts. (The safe-cell switch only dresses the board: a safe cell is safe either way. The
-// capture switch, MustKillAnOpponent, is kept and shown, and read by no rule.)
+// capture switch, MustKillAnOpponent, is lowered as every match starts; the match keeps what it
+// said then in CaptureBeforeHome.)
 
 /// A double lets its seat roll again once both dice are spent.
 inline bool doubleRollsAgain() { return AppController::SixGivesAnotherTurn; }
@@ -30,6 +39,11 @@ inline bool diceSumBringsOut() { return AppController::SixAlsoBringsCoinOut; }
 inline bool captureEarnsBonus() { return AppController::TurnOnKilling; }
 /// Bringing a pawn onto its final cell earns the home bonus move.
 inline bool homecomingEarnsBonus() { return AppController::TurnOnReachingHome; }
+/// A pawn may enter its home column only once its colour has captured in this match; until then
+/// it walks on past its turn, round the track again.
+inline bool captureBeforeHome() { return AppController::CaptureBeforeHome; }
+/// Whether a colour's pawns may turn into their home column, by whether the colour has captured.
+inline bool homeColumnOpen(bool colourHasCaptured) { return colourHasCaptured || !captureBeforeHome(); }
 
 /// Cells of the shared track; after the last one the count starts again at 1.
 inline constexpr int kTrackLength = 52;
@@ -106,6 +120,13 @@ constexpr bool onOwnPath(const IndexPlan& plan, int cell) {
     return (cell >= plan.start && cell <= plan.trackEnd) || (cell >= 1 && cell <= plan.lastTrackCell);
 }
 
+/// Whether a pawn of that plan may stand on `cell`: a cell of its own way round, or, in a match
+/// played with the capture-before-home rule, any track cell (a pawn going round again passes the
+/// cells before its start).
+constexpr bool mayStandOn(const IndexPlan& plan, int cell, bool captureRule) {
+    return onOwnPath(plan, cell) || (captureRule && cell >= 1 && cell <= plan.trackEnd);
+}
+
 /// The cells a walk visits, in order; the last is where it ends. Empty: no such move.
 class Walk {
 public:
@@ -114,7 +135,7 @@ public:
     int end() const { return count_ == 0 ? 0 : cells_[count_ - 1]; }
 
 private:
-    friend Walk walk(const IndexPlan&, int, int);
+    friend Walk walk(const IndexPlan&, int, int, bool);
     friend Walk walkOnTrack(int, int, int);
     void visit(int cell) { cells_[count_++] = cell; }
 
@@ -128,8 +149,9 @@ private:
 /// the final cell, however many steps are left); on its outer lap it goes on from cell 1 after
 /// the track end. Empty when the roll evaluation offers no such move: `from` is not a board cell
 /// short of the final cell, `steps` is below 1, or `from` + `steps` passes the final cell's index
-/// (the index test the roll evaluation makes; see docs/board.md for where it is exact).
-Walk walk(const IndexPlan& plan, int from, int steps);
+/// (the index test the roll evaluation makes; see docs/board.md for where it is exact). While
+/// `homeOpen` is false a pawn on the track walks it as on its outer lap: past its turn, round again.
+Walk walk(const IndexPlan& plan, int from, int steps, bool homeOpen = true);
 /// A walk along the shared track only, counting on from 1 after `trackEnd`; empty when `from` is
 /// not a track cell or `steps` is out of the race's range.
 Walk walkOnTrack(int from, int trackEnd, int steps);
@@ -147,9 +169,11 @@ enum class WalkCheck {
     Blockade,  // the walk lands on or passes a blockade of the table
 };
 
-/// The walk test and the blockade test in one: `walk` from `from` with `steps`, then
-/// `reachesBlockade` over its cells.
-WalkCheck checkWalk(const IndexPlan& plan, int from, int steps, std::span<const int> blockedIndexes, int trackEnd);
+/// The walk test and the blockade test in one: `walk` from `from` with `steps` (and `homeOpen`),
+/// then `reachesBlockade` over its cells.
+WalkCheck checkWalk(const IndexPlan& plan, int from, int steps, std::span<const int> blockedIndexes, int trackEnd,
+                    bool homeOpen = true);
+
 
 /// Why a roll gave the seat in turn nothing to move, as the evaluation found it.
 enum class NoMoveReason {

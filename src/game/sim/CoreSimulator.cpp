@@ -27,7 +27,7 @@ bool isDieValue(int v) { return (v >= 0 && v <= 6) || v == rules::kHomeBonus || 
 /// dice hold die values. (A captured pawn is in its yard.)
 std::string brokenAfterMove(const Match& m) {
     const PawnType colour = static_cast<PawnType>(m.lastMoved.colour);
-    if (const int c = m.cellOf(m.lastMoved); c > 0 && !rules::onOwnPath(rules::indexPlanOf(colour), c)) [[unlikely]]
+    if (const int c = m.cellOf(m.lastMoved); c > 0 && !rules::mayStandOn(rules::indexPlanOf(colour), c, m.switches.captureBeforeHome)) [[unlikely]]
         return std::string(colourName(colour)) + " pawn " + std::to_string(m.lastMoved.index) + " stands on " +
                std::to_string(c) + ", which is not on its path";
     for (int die : m.dice)
@@ -59,10 +59,13 @@ std::string describe(const Snapshot& s) {
 
 }  // namespace
 
-std::string setUpSimulatedMatch(const std::string& seats, const std::string& rulesOff) {
+std::string setUpSimulatedMatch(const MatchSimulator::Options& options) {
     AppController::resetToInitialValues();
-    if (std::string error = applySeats(seats); !error.empty()) return error;
-    std::stringstream in(rulesOff);
+    if (std::string error = applySeats(options.seats); !error.empty()) return error;
+    AppController::NumOfCoins = options.pawns;
+    // The match start lowers the capture switch and plays by what it said.
+    AppController::MustKillAnOpponent = AppController::CaptureBeforeHome = options.captureBeforeHome;
+    std::stringstream in(options.rulesOff);
     std::string name;
     while (std::getline(in, name, ',')) {
         bool* on = switchNamed(name);

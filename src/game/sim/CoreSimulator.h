@@ -24,10 +24,10 @@ private:
     rules::Match setup_;
 };
 
-/// The match state set up as a simulated match starts: fresh values, the seat list and the rule
-/// switches turned off (names as the match state spells them, comma-separated). Returns an empty
-/// string, or what is wrong with the lists.
-std::string setUpSimulatedMatch(const std::string& seats, const std::string& rulesOff);
+/// The match state set up as a simulated match starts: fresh values, the seat list, the pawn count,
+/// the capture switch and the rule switches turned off (names as the match state spells them,
+/// comma-separated). Returns an empty string, or what is wrong with the lists.
+std::string setUpSimulatedMatch(const MatchSimulator::Options& options);
 
 /// Where two records of one match first part, in words; empty when they agree throughout.
 std::string firstDifference(const std::vector<rules::Snapshot>& scene, const std::vector<rules::Snapshot>& core);

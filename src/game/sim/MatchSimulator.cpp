@@ -35,6 +35,8 @@ bool isDieValue(int v) { return (v >= 0 && v <= 6) || isBonus(v); }
 /// The sixteen pawns and the blockade table of the loaded game scene.
 struct Table {
     std::vector<std::pair<PawnType, Coin*>> pawns;
+    /// Whether each pawn of `pawns` takes part: the match may play fewer than its colour has.
+    std::vector<bool> inPlay;
     GameManager* manager = nullptr;
 
     static Table of(platform::Engine& engine) {
@@ -45,8 +47,13 @@ struct Table {
         t.manager = gm ? gm->get<GameManager>() : nullptr;
         if (!board || !t.manager) throw platform::DataError("the game scene has no ViewController or GameManager");
         for (PawnType colour : rules::kTurnOrder) {
-            for (const auto& ref : board->coinsOf(colour))
-                if (ref && ref->get<Coin>()) t.pawns.emplace_back(colour, ref->get<Coin>());
+            const auto& colourPawns = board->coinsOf(colour);
+            const std::size_t playing = rules::pawnsInPlay(colourPawns.size());
+            for (std::size_t i = 0; i < colourPawns.size(); ++i)
+                if (colourPawns[i] && colourPawns[i]->get<Coin>()) {
+                    t.pawns.emplace_back(colour, colourPawns[i]->get<Coin>());
+                    t.inPlay.push_back(i < playing);
+                }
         }
         return t;
     }
@@ -92,8 +99,9 @@ std::string brokenBlockades(const Table& t, int trackEnd) {
 
 /// The cells of the rules' walk that took a pawn from `from` to `to`; empty when none does. Every
 /// walk from a cell is the start of the longest one the rules allow from there, so one walk serves.
-std::vector<int> walkBetween(const Coin& pawn, int from, int to) {
-    const rules::Walk longest = rules::walk(pawn.indexPlan(), from, std::min(pawn.FinalPosition - from, rules::kRaceLength));
+std::vector<int> walkBetween(const Coin& pawn, int from, int to, bool homeOpen) {
+    const rules::Walk longest =
+        rules::walk(pawn.indexPlan(), from, std::min(pawn.FinalPosition - from, rules::kRaceLength), homeOpen);
     const std::span<const int> cells = longest.cells();
     const auto end = std::find(cells.begin(), cells.end(), to);
     return end == cells.end() ? std::vector<int>{} : std::vector<int>(cells.begin(), end + 1);
@@ -131,13 +139,17 @@ public:
                     // leaves, has gone since the roll was evaluated.
                     seen.walkFrom = seen.state.tile();
                     seen.blockadesAtStart = table_.blockades();
+                    seen.homeOpenAtStart = rules::homeColumnOpen(pawn.hasKilledOpponent);
                 } else if (walkBroken.empty()) {
-                    walkBroken = checkWalk(pawn, seen.walkFrom, now.tile(), seen.blockadesAtStart);
+                    walkBroken = checkWalk(pawn, seen.walkFrom, now.tile(), seen.blockadesAtStart, seen.homeOpenAtStart);
                 }
             }
+            if (pathBroken.empty() && !table_.inPlay[i] && now.tile() > 0)
+                pathBroken = describePawn(pawn) + " is on the board, but the match plays " +
+                             std::to_string(AppController::NumOfCoins) + " pawns a colour";
             // A walking pawn holds the end of its current leg, which a move clamped onto the final
             // cell may overshoot until the hops get there; it is checked once it stands.
-            if (pathBroken.empty() && now.tile() > 0 && !now.walking() && !rules::onOwnPath(pawn.indexPlan(), now.tile()))
+            if (pathBroken.empty() && now.tile() > 0 && !now.walking() && !rules::mayStandOn(pawn.indexPlan(), now.tile(), rules::captureBeforeHome()))
                 pathBroken = pawnOffItsPath(colour, pawn);
             seen.state = now;
         }
@@ -184,6 +196,7 @@ private:
         }
         int walkFrom = 0;
         std::vector<int> blockadesAtStart;
+        bool homeOpenAtStart = true;
     };
 
     // Blockades matter on the shared track. In a home column and on a final cell the rules stack
@@ -207,12 +220,13 @@ private:
         }
     }
 
-    static std::string checkWalk(const Coin& pawn, int from, int to, const std::vector<int>& blockades) {
-        const std::vector<int> walk = walkBetween(pawn, from, to);
+    static std::string checkWalk(const Coin& pawn, int from, int to, const std::vector<int>& blockades, bool homeOpen) {
+        const std::vector<int> walk = walkBetween(pawn, from, to, homeOpen);
         const bool overBlockade = !walk.empty() && rules::reachesBlockade(walk, blockades, pawn.pawnMovementShiftMovement);
         if (!walk.empty() && !overBlockade) return {};
         const std::string moved = describePawn(pawn) + " walked from " + std::to_string(from) + " to " + std::to_string(to);
-        if (walk.empty()) return moved + ", which no walk of the rules does";
+        if (walk.empty())
+            return moved + ", which no walk of the rules does" + (homeOpen ? "" : " before its colour has captured");
         return moved + " over a blockade (table " + joinedInts(blockades) + ")";
     }
     static std::string joinedInts(const std::vector<int>& v) {
@@ -352,7 +366,7 @@ MatchReport MatchSimulator::run(std::uint64_t seed, const SavedMatch* from) {
     MatchReport r;
     r.seed = seed;
     // Every match starts like a fresh launch that went through the set-up screens.
-    const std::string setUp = setUpSimulatedMatch(options_.seats, options_.rulesOff);
+    const std::string setUp = setUpSimulatedMatch(options_);
     platform::Log::takeCapturedLines();
     if (!setUp.empty()) {
         r.violation = "the set-up failed: " + setUp;
@@ -508,7 +522,7 @@ namespace {
 
 /// The set-up every match of the run starts from, in the core's terms.
 rules::Match coreSetUp(const MatchSimulator::Options& options) {
-    if (std::string error = setUpSimulatedMatch(options.seats, options.rulesOff); !error.empty())
+    if (std::string error = setUpSimulatedMatch(options); !error.empty())
         throw platform::DataError(error);
     return rules::Match::fromMatchState(rules::kMaxBlockadeSlots);
 }
@@ -547,6 +561,8 @@ int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostre
     MatchSimulator::Options options;
     options.seats = run.seats.empty() ? options.seats : run.seats;
     options.rulesOff = run.rulesOff;
+    options.pawns = run.pawns;
+    options.captureBeforeHome = run.captureBeforeHome;
     if (run.core) return runCoreSimulation(options, run, out);
     const CoreSimulator core(coreSetUp(options));
     MatchSimulator resumer(engine, options);

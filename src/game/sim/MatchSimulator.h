@@ -44,6 +44,10 @@ public:
     struct Options {
         int gameScene = 3;
         std::string seats = "red=cpu,blue=cpu,yellow=cpu,green=cpu";
+        /// Pawns a colour, as the set-up screen offers them (2, 3 or 4).
+        int pawns = 4;
+        /// The set-up screen's capture switch: a colour captures before its pawns go home.
+        bool captureBeforeHome = false;
         double maxGameSeconds = 2 * 60 * 60;
         /// Fast clock: jump straight to the next due delayed call, routine or animation event, in
         /// steps of at most `maxStep`; otherwise fixed steps of 1/60 s.
@@ -80,6 +84,9 @@ struct SimulationRun {
     std::uint64_t seedStride = 1;
     /// Seat list as `--seats` takes it; empty: four CPU seats.
     std::string seats;
+    /// Pawns a colour (`--pawns`), and the capture-before-home rule (`--capture-before-home`).
+    int pawns = 4;
+    bool captureBeforeHome = false;
     /// One JSON object per line instead of text.
     bool json = false;
     /// Play every match again at 1/60 s steps; it must end the same.

@@ -34,6 +34,7 @@ void AppController::describe(platform::Describer<AppController>& d) {
     d.staticField("TurnOnKilling", &TurnOnKilling);
     d.staticField("TurnOnReachingHome", &TurnOnReachingHome);
     d.staticField("MustKillAnOpponent", &MustKillAnOpponent);
+    d.staticField("CaptureBeforeHome", &CaptureBeforeHome);
     d.staticField("isExitDialoge", &isExitDialoge);
     d.staticField("isDiceReadyToRoll", &isDiceReadyToRoll);
     d.staticField("DiceRandomNumber", &DiceRandomNumber);
@@ -61,6 +62,7 @@ void AppController::resetToInitialValues() {
     isReachedHome = isCoinKilled = false;
     SixGivesAnotherTurn = SixAlsoBringsCoinOut = ShowSafeCell = TurnOnKilling = TurnOnReachingHome =
         MustKillAnOpponent = true;
+    CaptureBeforeHome = false;
     isExitDialoge = isDiceReadyToRoll = false;
     DiceRandomNumber = DiceRandomNUmber2 = 3;
     numberOfPlayers = playersLeft = 0;

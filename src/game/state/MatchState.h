@@ -71,6 +71,8 @@ struct AppController {
     static inline bool TurnOnKilling = true;
     static inline bool TurnOnReachingHome = true;
     static inline bool MustKillAnOpponent = true;
+    /// The running match's capture-before-home rule: what MustKillAnOpponent said as it started.
+    static inline bool CaptureBeforeHome = false;
     static inline bool isExitDialoge = false;
     static inline bool isDiceReadyToRoll = false;
     static inline int DiceRandomNumber = 3;

@@ -98,7 +98,7 @@ void checkPawnCells(const SavedMatch& m) {
         const auto& pawns = m.pawns[numberOf(colour)];
         for (std::size_t i = 0; i < pawns.size(); ++i) {
             const int cell = pawns[i].cell;
-            if (cell > 0 && !rules::onOwnPath(plan, cell))
+            if (cell > 0 && !rules::mayStandOn(plan, cell, m.captureBeforeHome))
                 refuse(std::string("pawns.") + colourName(colour) + "[" + std::to_string(i) + "].cell",
                        "is " + std::to_string(cell) + ", a cell " + colourName(colour) + " never visits");
         }
@@ -124,10 +124,22 @@ void checkBlockades(const SavedMatch& m) {
     }
 }
 
+void checkPawnsOutOfPlay(const SavedMatch& m) {
+    for (PawnType colour : kColours) {
+        const auto& pawns = m.pawns[numberOf(colour)];
+        for (std::size_t i = static_cast<std::size_t>(m.pawnsPerColour); i < pawns.size(); ++i)
+            if (pawns[i].cell > 0)
+                refuse(std::string("pawns.") + colourName(colour) + "[" + std::to_string(i) + "].cell",
+                       "is on the board, but the match plays " + std::to_string(m.pawnsPerColour) + " pawns a colour");
+    }
+}
+
 void checkFinishers(const SavedMatch& m) {
     int finished = 0;
     for (PawnType colour : kColours) {
-        const bool allHome = std::all_of(m.pawns[numberOf(colour)].begin(), m.pawns[numberOf(colour)].end(),
+        const auto& pawns = m.pawns[numberOf(colour)];
+        const auto playing = pawns.begin() + std::min<std::ptrdiff_t>(m.pawnsPerColour, std::ssize(pawns));
+        const bool allHome = std::all_of(pawns.begin(), playing,
                                          [&](const SavedPawn& p) { return p.cell == rules::indexPlanOf(colour).finalCell; });
         const bool cleared = m.cleared[numberOf(colour)];
         if (cleared && !allHome) refuse(std::string("cleared.") + colourName(colour), "is true, but not every pawn is home");
@@ -178,7 +190,9 @@ json SavedMatch::toJson() const {
               {"TurnOnKilling", turnOnKilling},
               {"TurnOnReachingHome", turnOnReachingHome},
               {"MustKillAnOpponent", mustKillAnOpponent},
-              {"IsLudo2", isLudo2}}},
+              {"IsLudo2", isLudo2},
+              {"PawnsPerColour", pawnsPerColour},
+              {"CaptureBeforeHome", captureBeforeHome}}},
             {"turn", colourName(turn)},
             {"dice", {dieOne, dieTwo}},
             {"sameDiceNumbers", sameDiceNumbers},
@@ -220,6 +234,10 @@ SavedMatch SavedMatch::fromJson(const json& j) {
     m.turnOnReachingHome = flag(r, "TurnOnReachingHome", "rules.");
     m.mustKillAnOpponent = flag(r, "MustKillAnOpponent", "rules.");
     m.isLudo2 = flag(r, "IsLudo2", "rules.");
+    // Matches saved before the pawn count and the capture rule were kept play four, without it.
+    if (r.contains("PawnsPerColour"))
+        m.pawnsPerColour = wholeNumber(r, "PawnsPerColour", "rules.", rules::kFewestPawns, rules::kMostPawns);
+    if (r.contains("CaptureBeforeHome")) m.captureBeforeHome = flag(r, "CaptureBeforeHome", "rules.");
     m.turn = enumValue<PawnType>(member(j, "turn", ""), "turn");
     const json& dice = member(j, "dice", "");
     if (!dice.is_array() || dice.size() != 2 || !wholeIn(dice[0], 0, rules::kCaptureBonus) ||
@@ -249,6 +267,7 @@ SavedMatch SavedMatch::fromJson(const json& j) {
     for (std::size_t i = 0; i < order.size(); ++i)
         m.finishingOrder.push_back(enumValue<PawnType>(order[i], "stats.finishingOrder[" + std::to_string(i) + "]"));
     checkPawnCells(m);
+    checkPawnsOutOfPlay(m);
     checkBlockades(m);
     checkFinishers(m);
     checkTurn(m);

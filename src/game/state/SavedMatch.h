@@ -36,6 +36,10 @@ struct SavedMatch {
     int tokenID = 0, diceID = 0, boardID = 0;
     bool sixGivesAnotherTurn = true, sixAlsoBringsCoinOut = true, showSafeCell = true, turnOnKilling = true,
          turnOnReachingHome = true, mustKillAnOpponent = false, isLudo2 = false;
+    /// The match's own rules beside the switches: its pawns a colour (the first of each list play)
+    /// and whether a colour must capture before its pawns go home.
+    int pawnsPerColour = 4;
+    bool captureBeforeHome = false;
     PawnType turn = PawnType::Red;
     int dieOne = 0, dieTwo = 0;
     bool sameDiceNumbers = false;

@@ -103,6 +103,8 @@ void GameManager::awake() {
 void GameManager::start() {
     if (!isGamePlay) return;
     pawnObjs.assign(kPawnsPerColour, NodeRef());
+    // The capture switch is lowered as every match starts: the match keeps what it said.
+    AppController::CaptureBeforeHome = AppController::MustKillAnOpponent;
     AppController::MustKillAnOpponent = false;
     if (resumeSavedMatch()) return;
     GameManagerStartGame();
@@ -315,7 +317,7 @@ void GameManager::offerWalks(const std::vector<Coin*>& pawns, int d1, int d2, Re
 
 rules::WalkCheck GameManager::walkCheck(const Coin& pawn, int dieValue) const {
     return rules::checkWalk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue, blockedIndexes,
-                            pawn.pawnMovementShiftMovement);
+                            pawn.pawnMovementShiftMovement, rules::homeColumnOpen(pawn.hasKilledOpponent));
 }
 
 bool GameManager::isBlockedFor(const Coin& pawn, const rules::Walk& walk) const {
@@ -454,6 +456,7 @@ bool GameManager::comesHomeWith(const Coin& pawn, int dieValue) const {
     // The index sum alone would send a pawn whose home column does not follow its last track cell
     // round the track instead (over any blockade there): the walk itself must end on the final cell.
     if (!rules::endsExactlyOn(pawn.CurrentTilePosition, dieValue, pawn.FinalPosition)) return false;
+    if (!rules::homeColumnOpen(pawn.hasKilledOpponent)) return false;
     const rules::Walk walk = rules::walk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue);
     return walk.end() == pawn.FinalPosition && !isBlockedFor(pawn, walk);
 }

@@ -5,6 +5,7 @@
 
 #include "game/board/Coin.h"
 #include "game/board/ViewController.h"
+#include "game/rules/Rules.h"
 #include "game/state/MatchStats.h"
 #include "game/state/Partner.h"
 #include "game/turns/GameManager.h"
@@ -119,6 +120,8 @@ SavedMatch capture(const GameManager& manager) {
     m.turnOnReachingHome = AppController::TurnOnReachingHome;
     m.mustKillAnOpponent = AppController::MustKillAnOpponent;
     m.isLudo2 = AppController::IsLudo2;
+    m.pawnsPerColour = rules::pawnCountFor(AppController::NumOfCoins);
+    m.captureBeforeHome = AppController::CaptureBeforeHome;
     m.turn = CoinStatics::CurrentTurn;
     m.dieOne = AppController::DiceRandomNumber;
     m.dieTwo = AppController::DiceRandomNUmber2;
@@ -155,10 +158,14 @@ void applySettings(const SavedMatch& m) {
     AppController::TurnOnReachingHome = m.turnOnReachingHome;
     AppController::MustKillAnOpponent = m.mustKillAnOpponent;
     AppController::IsLudo2 = m.isLudo2;
+    AppController::NumOfCoins = m.pawnsPerColour;
+    AppController::CaptureBeforeHome = m.captureBeforeHome;
 }
 
 void restoreTable(const SavedMatch& m, GameManager& manager) {
     AppController::IsGameOver = false;
+    // The match start lowered the capture switch and took its word from it; a resumed match has its own.
+    AppController::CaptureBeforeHome = m.captureBeforeHome;
     CoinStatics::CurrentTurn = m.turn;
     AppController::DiceRandomNumber = m.dieOne;
     AppController::DiceRandomNUmber2 = m.dieTwo;

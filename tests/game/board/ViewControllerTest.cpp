@@ -35,10 +35,9 @@ TEST_F(ViewControllerTest, SetUpDressesTheBoardForTheChosenSeatsAndStyles) {
     LevelSelectionStatics::tokenID = 1;
     LevelSelectionStatics::diceID = 1;
     AppController::ShowSafeCell = false;
-    AppController::NumOfCoins = 2;
+    AppController::NumOfCoins = 4;
     loadBoard();
 
-    EXPECT_EQ(AppController::NumOfCoins, 4);
     EXPECT_EQ(spriteOf(*node("Board")), "board/wood");
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i);
@@ -56,6 +55,22 @@ TEST_F(ViewControllerTest, SetUpDressesTheBoardForTheChosenSeatsAndStyles) {
     EXPECT_EQ(spriteOf(*node("Dice/Red1")), "dice/gray-1");
     EXPECT_EQ(spriteOf(*node("Dice/Red2")), "dice/gray-2");
     EXPECT_EQ(spriteOf(*node("Dice/Blue2")), "dice/gray-2");
+}
+
+TEST_F(ViewControllerTest, TheMatchPlaysTheChosenPawnCountAndLeavesTheOthersOffTheTable) {
+    struct Case {
+        int chosen, played;
+    };
+    for (const Case c : {Case{2, 2}, Case{3, 3}, Case{4, 4}, Case{0, 4}, Case{7, 4}}) {
+        SCOPED_TRACE(c.chosen);
+        AppController::NumOfCoins = c.chosen;
+        loadBoard();
+        EXPECT_EQ(AppController::NumOfCoins, c.played);
+        for (const char* colour : {"Red", "Blue"})
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(node("Board/" + std::string(colour) + "Coin" + std::to_string(i))->activeSelf(), i < c.played)
+                    << colour << i;
+    }
 }
 
 TEST_F(ViewControllerTest, AnUnknownDiceStyleLeavesTheDiceAsTheSceneHasThem) {

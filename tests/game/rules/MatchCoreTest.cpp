@@ -48,22 +48,27 @@ Match evaluated(Match m, PawnType turn, int one, int two) {
 }
 
 TEST(MatchCoreWalk, TheArithmeticWalkIsTheListedWalk) {
-    // Every colour, every cell it may stand on, every die and bonus value, and a blockade on every
-    // track cell in turn: the end and the blockade test agree with the walk the rules list.
-    for (PawnType colour : kTurnOrder) {
-        const IndexPlan plan = indexPlanOf(colour);
-        for (int from = -1; from <= 80; ++from)
-            for (int steps = -1; steps <= kRaceLength + 2; ++steps) {
-                const Walk w = walk(plan, from, steps);
-                ASSERT_EQ(walkEnd(plan, from, steps), w.end()) << colourName(colour) << " " << from << "+" << steps;
-                if (w.empty()) continue;
-                for (int b = 1; b <= kTrackLength; ++b) {
-                    const int table[] = {0, b};
-                    ASSERT_EQ(walkMeetsBlockade(plan, from, steps, std::uint64_t{1} << b), reachesBlockade(w.cells(), table, kTrackLength))
-                        << colourName(colour) << " " << from << "+" << steps << " blockade " << b;
+    // Every colour, every cell it may stand on, every die and bonus value, with its home column
+    // open or not yet, and a blockade on every track cell in turn: the end and the blockade test
+    // agree with the walk the rules list.
+    for (PawnType colour : kTurnOrder)
+        for (bool open : {true, false}) {
+            const IndexPlan plan = indexPlanOf(colour);
+            for (int from = -1; from <= 80; ++from)
+                for (int steps = -1; steps <= kRaceLength + 2; ++steps) {
+                    const Walk w = walk(plan, from, steps, open);
+                    const std::string what = std::string(colourName(colour)) + " " + std::to_string(from) + "+" +
+                                             std::to_string(steps) + (open ? "" : " round again");
+                    ASSERT_EQ(walkEnd(plan, from, steps, open), w.end()) << what;
+                    if (w.empty()) continue;
+                    for (int b = 1; b <= kTrackLength; ++b) {
+                        const int table[] = {0, b};
+                        ASSERT_EQ(walkMeetsBlockade(plan, from, steps, std::uint64_t{1} << b, open),
+                                  reachesBlockade(w.cells(), table, kTrackLength))
+                            << what << ", blockade " << b;
+                    }
                 }
-            }
-    }
+        }
 }
 
 TEST(MatchCoreEvaluation, RollsOfTheTurnManager) {

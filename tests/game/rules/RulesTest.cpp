@@ -66,6 +66,51 @@ TEST(RulesWalk, EveryColourWalksTheCellsOfItsOwnPlan) {
     }
 }
 
+TEST(RulesWalk, BeforeItsColourHasCapturedAPawnGoesRoundAgainInsteadOfHome) {
+    using P = PawnType;
+    const WalkCase cases[] = {
+        {"Red passes its turn at 52 and goes on from 1", P::Red, 50, 5, run(51, 52) + run(1, 3)},
+        {"Red from 2 walks the track as ever", P::Red, 2, 6, run(3, 8)},
+        {"Blue passes its turn at 13, over 14, onto its start", P::Blue, 10, 6, run(11, 16)},
+        {"Yellow passes its turn at 26", P::Yellow, 24, 4, run(25, 28)},
+        {"Green passes its turn at 39", P::Green, 37, 6, run(38, 43)},
+        {"a pawn already in its home column walks on in it", P::Green, 72, 4, run(73, 76)},
+        {"the index test still refuses a walk past the final cell's index", P::Red, 52, 20, {}},
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT(cellsOf(walk(indexPlanOf(c.colour), c.from, c.steps, /*homeOpen=*/false)), ElementsAreArray(c.cells));
+    }
+}
+
+TEST(RulesWalk, TheHomeColumnOpensOnceTheColourHasCapturedWhereTheRuleIsPlayed) {
+    AppController::CaptureBeforeHome = false;
+    EXPECT_TRUE(homeColumnOpen(false));
+    EXPECT_TRUE(homeColumnOpen(true));
+    AppController::CaptureBeforeHome = true;
+    EXPECT_FALSE(homeColumnOpen(false));
+    EXPECT_TRUE(homeColumnOpen(true));
+    const std::vector<int> noBlockades;
+    const IndexPlan blue = indexPlanOf(PawnType::Blue);
+    EXPECT_EQ(checkWalk(blue, 10, 6, noBlockades, kTrackLength, homeColumnOpen(false)), WalkCheck::Free)
+        << "going round is a move like any other";
+    // Going round, a pawn meets the blockades of the track beyond its turn.
+    const std::vector<int> onFifteen = {15};
+    EXPECT_EQ(checkWalk(blue, 10, 6, onFifteen, kTrackLength, false), WalkCheck::Blockade);
+    EXPECT_EQ(checkWalk(blue, 10, 6, onFifteen, kTrackLength, true), WalkCheck::Free);
+    AppController::resetToInitialValues();
+}
+
+TEST(RulesPlan, APawnGoingRoundAgainMayStandOnTheCellsBeforeItsStart) {
+    const IndexPlan blue = indexPlanOf(PawnType::Blue), red = indexPlanOf(PawnType::Red);
+    EXPECT_FALSE(mayStandOn(blue, 14, false));
+    EXPECT_TRUE(mayStandOn(blue, 14, true));
+    EXPECT_FALSE(mayStandOn(red, 1, false));
+    EXPECT_TRUE(mayStandOn(red, 1, true));
+    EXPECT_TRUE(mayStandOn(blue, 60, true)) << "its own home column";
+    EXPECT_FALSE(mayStandOn(blue, 55, true)) << "never another colour's home column";
+}
+
 TEST(RulesWalk, OnTheTrackAloneTheCountStartsAgainAfterTheEnd) {
     EXPECT_THAT(cellsOf(walkOnTrack(50, 52, 4)), ElementsAreArray({51, 52, 1, 2}));
     EXPECT_TRUE(walkOnTrack(0, 52, 4).empty());
@@ -158,6 +203,11 @@ TEST(RulesInputs, ThePawnsInPlayAreBoundedByThePawnsThatExist) {
         EXPECT_EQ(pawnsInPlay(c.arraySize), c.inPlay) << c.numOfCoins << " of " << c.arraySize;
     }
     AppController::resetToInitialValues();
+}
+
+TEST(RulesInputs, AMatchPlaysTwoThreeOrFourPawnsAColourAndFourForAnythingElse) {
+    const std::pair<int, int> cases[] = {{2, 2}, {3, 3}, {4, 4}, {0, 4}, {1, 4}, {5, 4}, {-2, 4}, {INT_MAX, 4}, {INT_MIN, 4}};
+    for (const auto& [chosen, played] : cases) EXPECT_EQ(pawnCountFor(chosen), played) << chosen;
 }
 
 TEST(RulesInputs, DiceSumsAndTargetsNeverOverflow) {

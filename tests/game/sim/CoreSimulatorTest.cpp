@@ -23,7 +23,9 @@ protected:
         return simulator.play(seed);
     }
     static rules::Match setUp() {
-        EXPECT_EQ(setUpSimulatedMatch(kSeats, ""), "");
+        MatchSimulator::Options options;
+        options.seats = kSeats;
+        EXPECT_EQ(setUpSimulatedMatch(options), "");
         return rules::Match::fromMatchState(rules::kMaxBlockadeSlots);
     }
     platform::Engine& engine() { return engine_ ? *engine_ : start(); }

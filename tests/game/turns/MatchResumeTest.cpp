@@ -71,6 +71,23 @@ TEST_F(MatchResumeTest, AMatchComesBackAsItWasSaved) {
     EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
 }
 
+TEST_F(MatchResumeTest, ThePawnCountAndTheCaptureRuleComeBackAndOlderFilesPlayFourWithoutIt) {
+    SavedMatch m = aMatch();
+    m.pawnsPerColour = 3;
+    m.captureBeforeHome = true;
+    // Going round again before a capture, a Red pawn may stand on cell 1, which is no cell of its own way.
+    m.pawns[static_cast<std::size_t>(PawnType::Red)][1] = {.cell = 1, .nextCell = 1};
+    ASSERT_TRUE(resume::writeSaveFile(file, m));
+    EXPECT_EQ(resume::readSaveFile(file), m);
+
+    json older = aMatch().toJson();
+    older["rules"].erase("PawnsPerColour");
+    older["rules"].erase("CaptureBeforeHome");
+    const SavedMatch read = SavedMatch::fromJson(older);
+    EXPECT_EQ(read.pawnsPerColour, 4);
+    EXPECT_FALSE(read.captureBeforeHome);
+}
+
 TEST_F(MatchResumeTest, NoFileMeansNoMatchAndNoWord) {
     EXPECT_EQ(resume::readSaveFile(file), std::nullopt);
     EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
@@ -139,6 +156,14 @@ const BadSave kBadSaves[] = {
      "\"pawns.Red[1].cell\" is not a whole number"},
     {"negative rolls", [] { return edited([](json& j) { j["stats"]["rolls"] = -1; }).dump(); },
      "\"stats.rolls\" is not a count"},
+    {"five pawns a colour", [] { return edited([](json& j) { j["rules"]["PawnsPerColour"] = 5; }).dump(); },
+     "\"rules.PawnsPerColour\""},
+    {"a pawn out that the pawn count leaves off the table",
+     [] { return edited([](json& j) { j["rules"]["PawnsPerColour"] = 2; }).dump(); },
+     "\"pawns.Red[2].cell\" is on the board"},
+    {"capture rule that is no flag",
+     [] { return edited([](json& j) { j["rules"]["CaptureBeforeHome"] = 1; }).dump(); },
+     "\"rules.CaptureBeforeHome\""},
 };
 
 TEST_F(MatchResumeTest, ABadFileIsSetAsideWithOneLine) {
