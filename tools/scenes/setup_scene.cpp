@@ -250,6 +250,14 @@ json seatCard(const Seat& s, double x) {
     children.push_back(mirror("Avatar", "ShowIconsUserSelection", s, false, 6, 0, 0.18, 0.55 / 1.2));
     children.push_back(mirror("Name", "ShowNameUserSelection", s, false, 6, 0, -0.3, 0.26 / 0.64));
     children.push_back(mirror("CpuName", "ShowCpuNameSelection", s, false, 6, 0, -0.58, 0.26 / 0.64));
+    // A press on the CPU plate moves the seat's strength on; its mark names it while the seat is a CPU.
+    const std::string strengthPath = path + "/Strength";
+    children.push_back(at(node("Strength",
+                               {component("UiButton", {{"size", vec2(0.9, 0.3)},
+                                                       {"onClick", press(strengthPath, "CpuStrengthPlate", "CycleStrength")}}),
+                                component("CpuStrengthPlate", {{"colour", s.name}, {"mark", strengthPath + "/Mark"}})},
+                               {text("Mark", "Normal", 0, 0.27, 0.17, 1.2, "#263238", true)}),
+                          vec2(0, -0.58)));
     json look = component("LudoSelection", {{"Ludo2", std::string("ui/seat-card-") + s.lower + "-festive"}, {s.mirrorFlag, true}});
     json badge = component("OnPlayUsers", {{"User", path + "/UserBadge"}, {"Cpu", path + "/CpuBadge"},
                                            {"None", path + "/NoneBadge"}, {s.badgeFlag, true}});

@@ -137,6 +137,12 @@ struct platform::EnumTraits<game::PawnType> {
 };
 
 template <>
+struct platform::EnumTraits<game::CpuStrength> {
+    static constexpr std::pair<const char*, game::CpuStrength> members[] = {
+        {"Normal", game::CpuStrength::Normal}, {"Easy", game::CpuStrength::Easy}, {"Hard", game::CpuStrength::Hard}};
+};
+
+template <>
 struct platform::EnumTraits<game::PlayerState> {
     static constexpr std::pair<const char*, game::PlayerState> members[] = {
         {"User", game::PlayerState::User}, {"None", game::PlayerState::None}, {"Cpu", game::PlayerState::Cpu}};

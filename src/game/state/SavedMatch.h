@@ -33,6 +33,8 @@ struct SavedMatch {
     static constexpr std::size_t kPawnsPerColour = 4;
 
     std::array<PlayerState, 4> seats{};  // by colour number (PawnType)
+    /// How each CPU seat plays, by colour number (every seat's, though only a CPU seat's is read).
+    std::array<CpuStrength, 4> strengths{};
     int tokenID = 0, diceID = 0, boardID = 0;
     bool sixGivesAnotherTurn = true, sixAlsoBringsCoinOut = true, showSafeCell = true, turnOnKilling = true,
          turnOnReachingHome = true, mustKillAnOpponent = false, isLudo2 = false;

@@ -110,6 +110,7 @@ fs::path saveFileBeside(const fs::path& prefsFile) { return prefsFile.parent_pat
 SavedMatch capture(const GameManager& manager) {
     SavedMatch m;
     for (PawnType colour : kColours) m.seats[numberOf(colour)] = seatOf(colour);
+    m.strengths = CpuStrengthStatics::byColour;
     m.tokenID = LevelSelectionStatics::tokenID;
     m.diceID = LevelSelectionStatics::diceID;
     m.boardID = LevelSelectionStatics::boardID;
@@ -148,6 +149,7 @@ void applySettings(const SavedMatch& m) {
     UserSelectionStatics::YellowPlayerState = m.seats[numberOf(PawnType::Yellow)];
     UserSelectionStatics::RedPlayerState = m.seats[numberOf(PawnType::Red)];
     UserSelectionStatics::BluePlayerState = m.seats[numberOf(PawnType::Blue)];
+    CpuStrengthStatics::byColour = m.strengths;
     LevelSelectionStatics::tokenID = m.tokenID;
     LevelSelectionStatics::diceID = m.diceID;
     LevelSelectionStatics::boardID = m.boardID;
