@@ -483,14 +483,14 @@ Choice captureOrHomeChoice(const Match& m) {
             if (from <= 0 || from >= plan.finalCell) continue;
             const bool hitOne = one[static_cast<std::size_t>(p)] && landsOnOpponent(victims, cpuTarget(from, d1, plan.trackEnd));
             const bool hitTwo = two[static_cast<std::size_t>(p)] && landsOnOpponent(victims, cpuTarget(from, d2, plan.trackEnd));
-            if (hitOne || hitTwo) return {id(p), hitOne ? 0 : 1};
+            if (hitOne || hitTwo) return {id(p), hitOne ? 0 : 1, CpuPass::Capture};
         }
     for (int p = 0; p < m.pawnCount; ++p) {
         if (!one[static_cast<std::size_t>(p)] && !two[static_cast<std::size_t>(p)]) continue;
         const int from = cells[static_cast<std::size_t>(p)];
         if (!homeColumnOpen(m, m.turn)) break;  // no pawn of the colour goes home yet
-        if (comesHomeWith(plan, from, d1, m.blockadeCells)) return {id(p), 0};
-        if (comesHomeWith(plan, from, d2, m.blockadeCells)) return {id(p), 1};
+        if (comesHomeWith(plan, from, d1, m.blockadeCells)) return {id(p), 0, CpuPass::Home};
+        if (comesHomeWith(plan, from, d2, m.blockadeCells)) return {id(p), 1, CpuPass::Home};
     }
     return {};
 }

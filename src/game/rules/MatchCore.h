@@ -117,9 +117,14 @@ struct Match {
 
 /// What a seat does with a selection phase: which pawn, with which die (0 or 1). A pawn in its
 /// yard leaves it with whichever die or dice its exit spends.
+/// Which pass of the Normal CPU found a choice (the table logs each its own way); Any for the
+/// random pass and the other strengths.
+enum class CpuPass : std::uint8_t { Any, Capture, Home };
+
 struct Choice {
     PawnId pawn;
     int die = 0;
+    CpuPass pass = CpuPass::Any;
     bool valid() const { return pawn.valid(); }
 };
 
