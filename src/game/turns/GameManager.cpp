@@ -172,20 +172,19 @@ void GameManager::TurnInitialise() {
 
 void GameManager::TurnUpdate() {
     if (MoveHints* hints = hints_.get()) hints->HideAll();
-    // A match always has a colour in play; should none be left, one lap round the table ends the
-    // search instead of spinning forever.
-    for (std::size_t visited = 0; visited < rules::kTurnOrder.size(); ++visited) {
-        if (AppController::IsGameOver) return;
-        AppController::sameDiceNumbers = false;
-        AppController::isDiceReadyToRoll = true;
-        for (PawnType colour : rules::kDiceDarkOrder) setActive(diceOf(colour), false);
-        const PawnType colour = CoinStatics::CurrentTurn = rules::nextInTurn(CoinStatics::CurrentTurn);
-        const PlayerState seat = seatOf(colour);
-        if (seat == PlayerState::None || allPawnsHome(colour)) continue;
-        switchHighlightsTo(colour);
-        letSeatRoll(colour);
-        return;
-    }
+    if (AppController::IsGameOver) return;
+    // The rules core finds the next seat in play: empty seats and colours with every pawn home are
+    // passed over. Should none be left, one lap round the table ends the search.
+    rules::Match table = tableAsCore();
+    table.phase = rules::Phase::Pass;
+    rules::passTurn(table);
+    AppController::sameDiceNumbers = false;
+    AppController::isDiceReadyToRoll = true;
+    for (PawnType colour : rules::kDiceDarkOrder) setActive(diceOf(colour), false);
+    CoinStatics::CurrentTurn = table.turn;
+    if (table.phase != rules::Phase::Roll) return;
+    switchHighlightsTo(table.turn);
+    letSeatRoll(table.turn);
 }
 
 platform::NodeRef& GameManager::diceOf(PawnType colour) {
@@ -203,14 +202,6 @@ void GameManager::switchHighlightsTo(PawnType colour) {
     setActive(diceOf(colour), true);
     setActive(diceOf(before), false);
     setActive(glowOf(before), false);
-}
-
-bool GameManager::allPawnsHome(PawnType colour) {
-    ViewController* b = board_.get();
-    if (!b) return true;
-    bool home = true;  // asked at every turn's end: no list is made for it
-    forEachTakingPart(b->coinsOf(colour), [&home](const Coin* p) { home = home && p->CurrentTilePosition >= p->FinalPosition; });
-    return home;
 }
 
 void GameManager::rollForCpu(PawnType colour) {

@@ -60,7 +60,6 @@ private:
     platform::NodeRef& diceOf(PawnType colour);
     platform::NodeRef& glowOf(PawnType colour);
     void switchHighlightsTo(PawnType colour);
-    bool allPawnsHome(PawnType colour);
     void rollForCpu(PawnType colour);
 
     /// What the roll evaluation found: whether any pawn may move, and when none may, why.
