@@ -8,14 +8,7 @@
 namespace game {
 namespace {
 
-const char* markOf(CpuStrength s) {
-    switch (s) {
-        case CpuStrength::Easy: return "Easy";
-        case CpuStrength::Hard: return "Hard";
-        case CpuStrength::Normal: break;
-    }
-    return "Normal";
-}
+const char* markOf(CpuStrength s) { return platform::EnumTraits<CpuStrength>::members[static_cast<int>(s)].first; }
 
 /// The next strength a press gives: the stronger one first.
 CpuStrength after(CpuStrength s) {

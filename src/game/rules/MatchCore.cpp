@@ -288,15 +288,6 @@ bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t
     return meetsBlockade(plan, from, steps, cells, homeOpen);
 }
 
-bool findBlockage(const Match& m, int from, int trackEnd, int steps) {
-    return reachesBlockade(walkOnTrack(from, trackEnd, steps).cells(),
-                           std::span<const int>(m.blockades.data(), static_cast<std::size_t>(m.slotCount)), trackEnd);
-}
-
-WalkCheck checkMove(const Match& m, PawnType colour, int from, int steps, std::uint64_t cells) {
-    return check(m, colour, from, steps, cells);
-}
-
 // ---------------------------------------------------------------- the turn flow
 
 void startMatch(Match& m) {

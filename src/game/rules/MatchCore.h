@@ -142,13 +142,9 @@ int walkEnd(const IndexPlan& plan, int from, int steps, bool homeOpen = true);
 /// Whether that walk lands on or passes a cell of the shared track held in `blockadeCells`, a bit
 /// per track cell (bit c for cell c).
 bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t blockadeCells, bool homeOpen = true);
-/// The blockade test on the shared track alone (the turn manager's FindBlockage).
-bool findBlockage(const Match& m, int from, int trackEnd, int steps);
 /// Whether the colour's pawns may turn into their home column: always, or, with the capture-before-
 /// home rule, once the colour has captured. Until then they walk on past their turn, round again.
 bool homeColumnOpen(const Match& m, PawnType colour);
-/// The walk check of the roll evaluation for one pawn and one die.
-WalkCheck checkMove(const Match& m, PawnType colour, int from, int steps, std::uint64_t blockadeCells);
 
 // ---------------------------------------------------------------- the turn flow
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "game/rules/MatchCore.h"
 #include "game/state/MatchState.h"
 
 namespace game {
@@ -23,15 +24,7 @@ bool stateNamed(const std::string& word, PlayerState& out) {
     return true;
 }
 
-bool strengthNamed(const std::string& word, CpuStrength& out) {
-    if (word == "normal") out = CpuStrength::Normal;
-    else if (word == "easy") out = CpuStrength::Easy;
-    else if (word == "hard") out = CpuStrength::Hard;
-    else return false;
-    return true;
-}
-
-CpuStrength* strengthNamed(const std::string& colour) {
+CpuStrength* strengthOfSeat(const std::string& colour) {
     auto& s = CpuStrengthStatics::byColour;
     if (colour == "red") return &s[static_cast<std::size_t>(PawnType::Red)];
     if (colour == "blue") return &s[static_cast<std::size_t>(PawnType::Blue)];
@@ -53,7 +46,7 @@ std::string applySeats(const std::string& list) {
         std::string word = item.substr(eq + 1);
         CpuStrength strength = CpuStrength::Normal;
         if (const auto colon = word.find(':'); colon != std::string::npos) {
-            if (!strengthNamed(word.substr(colon + 1), strength))
+            if (!rules::strengthNamed(word.substr(colon + 1).c_str(), strength))
                 return "unknown strength '" + word.substr(colon + 1) + "' in '" + item + "' (normal, easy, hard)";
             word.resize(colon);
             if (word != "cpu") return "only a cpu seat has a strength: '" + item + "'";
@@ -61,7 +54,7 @@ std::string applySeats(const std::string& list) {
         PlayerState state{};
         if (!stateNamed(word, state)) return "unknown seat state '" + word + "' (user, cpu, cpu:easy, cpu:hard, none)";
         *seat = state;
-        if (state == PlayerState::Cpu) *strengthNamed(item.substr(0, eq)) = strength;
+        if (state == PlayerState::Cpu) *strengthOfSeat(item.substr(0, eq)) = strength;
     }
     int inPlay = 0;
     for (const char* c : {"red", "blue", "yellow", "green"}) inPlay += *seatNamed(c) != PlayerState::None;
