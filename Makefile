@@ -1,5 +1,6 @@
 # The two set-up commands:
-#   make play   installs what is missing, builds the game and starts it (make play ARGS="--scene 3")
+#   make play   installs what is missing, builds the game program alone and starts it
+#               (make play ARGS="--scene 3")
 #   make test   installs what is missing, builds everything and runs every test
 # Extras: make test-asan (the tests under the address and undefined-behaviour sanitizers),
 # make bench (runs the benchmarks), make soak (the long runs make test leaves out),
@@ -14,8 +15,9 @@ GAME := build/release/dicetable
 
 .PHONY: play test test-asan soak bench screenshots fuzz clean format deps
 
+# Only the program and what it links: the tests, benchmarks and tools wait for make test.
 play: deps build/release/.configured
-	cmake --build --preset release
+	cmake --build --preset release --target dicetable
 	@if [ ! -x $(GAME) ]; then echo "play: $(GAME) was not built (is there a src/main.cpp?)" >&2; exit 1; fi
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || [[ " $(ARGS) " == *" --drive "* || " $(ARGS) " == *" --screenshot "* ]]; then \
 	    exec $(GAME) $(ARGS); \

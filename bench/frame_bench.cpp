@@ -13,11 +13,13 @@
 
 #include "app/launch/Launch.h"
 #include "game/state/MatchState.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/DrawListRenderer.h"
 #include "platform/backend/sdl/NextScreen.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/components/DrawPass.h"
+#include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -27,9 +29,9 @@
 
 namespace {
 
-constexpr int kMenuScene = 1;
-constexpr int kSetupScene = 2;
-constexpr int kGameScene = 3;
+using game::kGameScene;
+using game::kMenuScene;
+using game::kSetupScene;
 // Game time a four-CPU match is played for before its frame is drawn: pawns out on the track,
 // dice in play, plates and glows lit.
 constexpr double kMidMatchSeconds = 240;
@@ -50,6 +52,7 @@ struct SoftwareScreen {
         platform::Log::setEchoToStderr(false);
         platform::Log::setCaptureLimit(0);
         engine.recording().setRecording(false);
+        platform::installComponents(engine);
     }
 };
 

@@ -8,7 +8,9 @@
 #include "game/board/ViewController.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/MatchState.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/Seats.h"
+#include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
 #include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr int kGameScene = 3;
+using game::kGameScene;
 
 /// A headless engine on the game's own scenes, with the log kept quiet.
 struct QuietEngine {
@@ -27,6 +29,7 @@ struct QuietEngine {
         platform::Log::setEchoToStderr(false);
         platform::Log::setCaptureLimit(0);
         engine.recording().setRecording(false);
+        platform::installComponents(engine);
     }
 };
 

@@ -10,7 +10,9 @@
 
 #include "FuzzSupport.h"
 #include "app/launch/Launch.h"
+#include "app/launch/MatchCommands.h"
 #include "game/state/Seats.h"
+#include "platform/components/Installation.h"
 #include "platform/backend/sdl/SoftwareRender.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
@@ -104,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     freshStatics();  // taken before this input's engine exists
     platform::Random::seed(1);
     platform::Engine engine(launch::gameEngineOptions({}, fuzz::scratch().freshFolder("prefs"), 720, 1280));
+    platform::installComponents(engine);
     platform::DriveSession session(engine, &renderWithoutWriting);
+    launch::addMatchCommands(session);
     restoreStatics(session);
     std::int64_t framesLeft = kFrameBudget;
     for (const std::string& line : lines) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/launch/Launch.h"
+#include "app/launch/MatchCommands.h"
 #include "app/launch/Workers.h"
 #include "platform/backend/posix/ChildProcesses.h"
 #include "dicetable/Version.h"
@@ -16,6 +17,7 @@
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
 #include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
@@ -176,8 +178,10 @@ int main(int argc, char** argv) {
         const launch::PrefsFolder prefs(chosenPrefsFolder(o, headless));
         platform::Engine engine(launch::gameEngineOptions(o.scenes, prefs.path(), w, h,
                                                           launch::findGameData(platform::sdl::programFolder())));
+        platform::installComponents(engine);
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
+            launch::addMatchCommands(session);
             if (o.scene) engine.loadScene(*o.scene);
             session.run(std::cin, std::cout);
             return 0;

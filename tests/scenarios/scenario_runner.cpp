@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "app/launch/Launch.h"
+#include "app/launch/MatchCommands.h"
 #include "game/state/MatchState.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/components/Installation.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -271,7 +273,9 @@ private:
     void start(const Setup& s, const std::filesystem::path& prefs) {
         engine_ = std::make_unique<platform::Engine>(
             launch::gameEngineOptions(s.scenes, prefs, s.width, s.height));
+        platform::installComponents(*engine_);
         session_ = std::make_unique<platform::DriveSession>(*engine_, &platform::sdl::renderToPng);
+        launch::addMatchCommands(*session_);
     }
 
     std::unique_ptr<platform::Engine> engine_;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/launch/MatchCommands.h"
 #include "platform/drive/DriveSession.h"
 #include "support/EngineHarness.h"
 
@@ -28,6 +29,7 @@ protected:
     platform::DriveSession& openSession() {
         start();
         session_ = std::make_unique<platform::DriveSession>(*engine_, &noRenderer);
+        launch::addMatchCommands(*session_);
         return *session_;
     }
 

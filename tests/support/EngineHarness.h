@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/components/Camera.h"
+#include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -68,6 +69,7 @@ protected:
         platform::Engine::Options o = engineOptions(sceneDir, prefs_.path(), extraAssetRoots_);
         if (maxFrameStep_) o.maxFrameStep = *maxFrameStep_;
         engine_ = std::make_unique<platform::Engine>(o);
+        platform::installComponents(*engine_);
         return *engine_;
     }
     platform::Engine& load(int scene) {

@@ -477,16 +477,29 @@ json turnManagerRoot() {
     return gameManagerRoot(f);
 }
 
+/// A fixed 9:16 view, letterboxed, for screens the ratio table does not know; multiRez fits the
+/// view to the screens it knows (and keeps the screen awake through the match).
 json cameraRoot() {
     return at(node("Main Camera", {component("Camera", {{"orthographicSize", num(kCameraSize)},
                                                         {"aspect", num(0.5625)},
-                                                        {"background", "#263238"}})}),
+                                                        {"background", "#263238"}}),
+                                   component("multiRez", {{"isGamePlay", true}})}),
               vec3(0, kCameraY, -10));
 }
 
+/// The table: the plain one, or the festive cloth when the festive look was chosen (`LudoSelection`
+/// swaps the picture as the match starts). The picture (7.2 × 12.8 units) reaches past the tallest
+/// view the ratio table gives (16.18 units high around y −0.35).
 json tableRoot() {
-    // The picture is 7.2 × 12.8 units; the camera sees 7.64 × 13.58 around (0, -0.35).
-    return scaled(at(node("Table", {sprite("ui/table", -100)}), vec2(0, -0.35)), 1.07);
+    return scaled(at(node("Table", {sprite("ui/table", -100), component("LudoSelection", {{"Ludo2", "ui/table-festive"}})}),
+                     vec2(0, -0.35)),
+                  1.3);
+}
+
+/// The festive look's frame round the board, over its rim; nothing in the classic look.
+json boardFrameRoot() {
+    return node("BoardFrame", {component("SpriteRenderer", {{"sprite", nullptr}, {"order", 1}}),
+                               component("LudoSelection", {{"Ludo2", "board/frame-festive"}})});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -584,6 +597,7 @@ json gameScene() {
     json roots = json::array({cameraRoot(), musicPlayerRoot(), tableRoot()});
     for (const Seat& s : kSeats) roots.push_back(cornerGlow(s));
     roots.push_back(boardNode());
+    roots.push_back(boardFrameRoot());
     roots.push_back(homeStackRoot());
     roots.push_back(diceRoot());
     roots.push_back(seatPlatesRoot());

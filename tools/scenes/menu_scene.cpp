@@ -163,7 +163,11 @@ json menuDialog(const std::string& name, const std::string& labelClass, const st
     for (json& child : more) panel.push_back(std::move(child));
     const json popInAndOut =
         component("Animator", {{"controller", "menu/dialog"}, {"updateMode", "unscaled"}, {"rewindOnEnable", true}});
-    return at(shieldingDialog(name, {component("DialogBoxes"), popInAndOut}, 558, 432, panel), vec2(0, kTrayPixelsY));
+    json d = shieldingDialog(name, {component("DialogBoxes"), popInAndOut}, 558, 432, panel);
+    // Its scrim takes the presses of the buttons below as well (the music switch among them).
+    d["children"][0]["components"].push_back(
+        component("UiButton", {{"interactable", false}, {"size", vec2(kReferenceWidth, kReferenceHeight)}}));
+    return at(d, vec2(0, kTrayPixelsY));
 }
 
 json dialogsRoot() {

@@ -2,8 +2,9 @@
 // rows), the pawn count, the variant, the token, dice and board styles, the rule switches, and the
 // play and home buttons. docs/setup.md says what each control does and how the seats are counted.
 //
-// The screen is laid out in world units on a 7.2 × 12.8 camera (100 sprite pixels a unit), so one
-// unit is 100 pixels of the 720 × 1280 reference screen.
+// The screen is laid out in world units on a 7.2 × 12.8 area (100 sprite pixels a unit), so one
+// unit is 100 pixels of the 720 × 1280 reference screen; multiRez widens the camera's view round it
+// by the screen's ratio (size 7 at 9:16), and the table and the pop-up's backdrop reach past it.
 
 #include <string>
 #include <vector>
@@ -92,30 +93,36 @@ json mirror(const std::string& name, const std::string& cls, const Seat& s, bool
 }
 
 // ---------------------------------------------------------------------------------------------
-// The player pop-up: drawn from order 30 up, over the main panel. A backdrop that takes every tap and button press below it, and the dialog with
-// one row per seat. A row is tapped as a whole; each tap moves its seat on (CPU, man, woman).
+// The player pop-up: drawn from order 30 up, over the main panel. A backdrop that takes every tap
+// and button press below it, and the dialog with one row per seat. A row is one control: it shows
+// the seat's avatar, its colour, the chosen option's name plate and "Tap to change", and each tap
+// moves its seat on (CPU, man, woman).
 
 constexpr double kPopupY = 0.6;
 constexpr double kRowW = 5.7, kRowH = 1.25;
-constexpr double kOptionScale = 0.6;  // a name plate of 2.2 × 0.64 units shows at 1.32 × 0.38
+constexpr double kOptionScale = 0.75;  // a name plate of 2.2 × 0.64 units shows at 1.65 × 0.48
+constexpr double kOptionX = 0.15;
 constexpr double kRowTop = 2.15, kRowStep = 1.38;
 
 const char* const kOptions[] = {"Cpu", "Female", "Male"};
-const char* const kAvatars[] = {"ui/avatar-cpu", "ui/avatar-female", "ui/avatar-male"};
+const char* const kOptionWords[] = {"Computer", "Woman", "Man"};
 
 std::string rowPath(const Seat& s) { return std::string("DropdownDialog/Pieces/") + s.name + "Row"; }
 
-/// One option of a seat row: its name plate, its avatar above it, and its mark (the first child of
-/// its second child). A row starts on CPU: that option is tagged "White" and marked.
-json option(const Seat& s, int index, double x) {
+/// One option of a seat row: its name plate with what it means under it, and its mark (the first
+/// child of its second child). The three lie on one spot and only the chosen one is shown. A row
+/// starts on CPU: that option is tagged "White", marked and shown.
+json option(const Seat& s, int index) {
     const bool chosen = index == 0;
     const double unit = 1 / kOptionScale;  // world units in the option's own space
-    json icon = scaled(at(node("Icon", {sprite(kAvatars[index], 34)}), vec2(-0.2 * unit, 0.36 * unit)), 0.36 * unit / 1.2);
+    json words = text("Meaning", kOptionWords[index], 0, -0.42 * unit, 0.2 * unit, 2.2 * unit, "#546E7A", false,
+                      "center", 34);
     json mark = scaled(node("Mark", {sprite("ui/check", 35)}), 0.3 * unit / 0.48);
-    json holder = at(node("MarkHolder", json::array(), {chosen ? mark : inactive(mark)}), vec2(0.3 * unit, 0.36 * unit));
+    json holder = at(node("MarkHolder", json::array(), {chosen ? mark : inactive(mark)}), vec2(1.05 * unit, 0));
     json plateSprite = sprite(plate(s, index == 0 ? "cpu" : "player"), 33, chosen ? nullptr : "#808080");
-    return tagged(scaled(at(node(kOptions[index], {plateSprite}, {icon, holder}), vec2(x, -0.12)), kOptionScale),
-                  chosen ? "White" : "Gray");
+    json n = tagged(scaled(at(node(kOptions[index], {plateSprite}, {words, holder}), vec2(kOptionX, 0.1)), kOptionScale),
+                    chosen ? "White" : "Gray");
+    return chosen ? n : inactive(n);
 }
 
 /// The seat's own tag at the left of its row: the avatar it has now and its colour's name.
@@ -124,6 +131,14 @@ json seatTag(const Seat& s) {
     return at(node("Tag", json::array(),
                    {mirror("Avatar", "ShowIconsUserSelection", s, false, 34, 0, 0.1, 0.62 / 1.2), colourName}),
               vec2(-2.25, 0));
+}
+
+/// "Tap to change" at the right end of a row, over the arrow that says a tap moves it on.
+json changeHint() {
+    return at(node("Change", json::array(),
+                   {text("Arrow", "\u203A", 0, 0.12, 0.5, 0.6, kAccent, true, "center", 34),
+                    text("Words", "Tap to change", 0, -0.38, 0.16, 1.3, "#546E7A", false, "center", 34)}),
+              vec2(2.15, 0));
 }
 
 json seatRow(const Seat& s, int row) {
@@ -138,21 +153,24 @@ json seatRow(const Seat& s, int row) {
                                             {"size", vec2(kRowW, kRowH)},
                                             {"radius", num(0.2)},
                                             {"order", 32}});
-    // Children: the three options first, the tag last (the row's first frame hides the marks of the
-    // options between its first and its last child).
-    json children = json::array({option(s, 0, -0.85), option(s, 1, 0.6), option(s, 2, 2.05), seatTag(s)});
+    // Children: the three options first, the hint, the tag last (the row's first frame hides the
+    // marks of the children between its first and its last).
+    json children = json::array({option(s, 0), option(s, 1), option(s, 2), changeHint(), seatTag(s)});
     return tagged(at(node(std::string(s.name) + "Row", {background, box(kRowW, kRowH), behaviour}, children),
                      vec2(0, kRowTop - row * kRowStep)),
                   "Gray");
 }
 
+/// Over the largest view the ratio table gives, as the table picture is.
+constexpr double kBackdropW = 9.6, kBackdropH = 17.0;
+
 json dropdownBackdrop() {
     return inactive(node("DropdownBg", {component("UiImage", {{"sprite", nullptr},
                                                               {"color", json::array({0, 0, 0, num(0.6)})},
-                                                              {"size", vec2(7.2, 12.8)},
+                                                              {"size", vec2(kBackdropW, kBackdropH)},
                                                               {"order", 30}}),
-                                        box(7.2, 12.8),
-                                        component("UiButton", {{"interactable", false}, {"size", vec2(7.2, 12.8)}})}));
+                                        box(kBackdropW, kBackdropH),
+                                        component("UiButton", {{"interactable", false}, {"size", vec2(kBackdropW, kBackdropH)}})}));
 }
 
 json okButton() {
@@ -169,7 +187,7 @@ json dropdownDialog() {
     json panel = component("UiImage", {{"sprite", "ui/panel"}, {"size", vec2(6.3, 7.6)}, {"order", 31}});
     return inactive(at(node("DropdownDialog", {panel},
                             {text("Title", "Who plays?", 0, 3.25, 0.38, 5, kTextOnLight, true, "center", 34),
-                             text("Hint", "Tap a seat: CPU, man, woman", 0, 2.88, 0.2, 5, "#546E7A", false, "center", 34),
+                             text("Hint", "Each tap on a seat moves it on: computer, man, woman", 0, 2.88, 0.2, 5.6, "#546E7A", false, "center", 34),
                              node("Pieces", json::array(), rows), okButton()}),
                        vec2(0, kPopupY)));
 }
@@ -214,7 +232,7 @@ json pawnsRow() {
                                   {lit, text("Label", std::to_string(n), 0, 0, 0.5, 1.2, kTextOnDark, true, "center", 6)}),
                              vec2(-0.65 + i * 1.5, 0)));
     }
-    return at(node("PawnsRow", json::array(), {caption("Pawns"), node("Buttons", json::array(), buttons)}),
+    return at(node("PawnsRow", json::array(), {caption("Pawns each"), node("Buttons", json::array(), buttons)}),
               vec2(0, 3.9));
 }
 
@@ -237,8 +255,9 @@ json variantRow() {
               vec2(0, 2.95));
 }
 
-/// A seat card: dressed by the chosen look and greyed when the seat stays empty (as the screen
-/// opens), with the seat's badge from that moment and its avatar and name plates as they change.
+/// A seat card: what its seat is now (a person, the computer or nobody, greyed), in the chosen
+/// look, followed from frame to frame (`SeatCard`); as the screen opens the card's first dressing
+/// (`LudoSelection`, `OnPlayUsers`) shows the same. A press opens the player pop-up.
 json seatCard(const Seat& s, double x) {
     const std::string path = std::string("Screen/SeatCards/") + s.name + "Card";
     json badges = json::array();
@@ -247,23 +266,34 @@ json seatCard(const Seat& s, double x) {
         badges.push_back(inactive(scaled(at(node(std::string(state) + "Badge", {sprite(badgeSprite, 7)}), vec2(-0.55, 0.5)), 0.7)));
     }
     json children = badges;
-    children.push_back(mirror("Avatar", "ShowIconsUserSelection", s, false, 6, 0, 0.18, 0.55 / 1.2));
-    children.push_back(mirror("Name", "ShowNameUserSelection", s, false, 6, 0, -0.3, 0.26 / 0.64));
-    children.push_back(mirror("CpuName", "ShowCpuNameSelection", s, false, 6, 0, -0.58, 0.26 / 0.64));
+    children.push_back(mirror("Avatar", "ShowIconsUserSelection", s, false, 6, 0, 0.12, 0.55 / 1.2));
+    // One plate slot: the card shows a person's plate or the computer's, never both.
+    children.push_back(mirror("Name", "ShowNameUserSelection", s, false, 6, 0, -0.42, 0.3 / 0.64));
+    children.push_back(mirror("CpuName", "ShowCpuNameSelection", s, false, 6, 0, -0.42, 0.3 / 0.64));
     // A press on the CPU plate moves the seat's strength on; its mark names it while the seat is a CPU.
     const std::string strengthPath = path + "/Strength";
     children.push_back(at(node("Strength",
-                               {component("UiButton", {{"size", vec2(0.9, 0.3)},
+                               {component("UiButton", {{"size", vec2(1.0, 0.3)},
                                                        {"onClick", press(strengthPath, "CpuStrengthPlate", "CycleStrength")}}),
                                 component("CpuStrengthPlate", {{"colour", s.name}, {"mark", strengthPath + "/Mark"}})},
-                               {text("Mark", "Normal", 0, 0.27, 0.17, 1.2, "#263238", true)}),
-                          vec2(0, -0.58)));
-    json look = component("LudoSelection", {{"Ludo2", std::string("ui/seat-card-") + s.lower + "-festive"}, {s.mirrorFlag, true}});
+                               {text("Mark", "Normal", 0, 0.205, 0.12, 1.2, "#263238", true)}),
+                          vec2(0, -0.42)));
+    const std::string classic = std::string("ui/seat-card-") + s.lower, festive = classic + "-festive";
+    json look = component("LudoSelection", {{"Ludo2", festive}, {s.mirrorFlag, true}});
     json badge = component("OnPlayUsers", {{"User", path + "/UserBadge"}, {"Cpu", path + "/CpuBadge"},
                                            {"None", path + "/NoneBadge"}, {s.badgeFlag, true}});
+    json card = component("SeatCard", {{s.mirrorFlag, true},
+                                       {"User", path + "/UserBadge"},
+                                       {"Cpu", path + "/CpuBadge"},
+                                       {"None", path + "/NoneBadge"},
+                                       {"avatar", path + "/Avatar"},
+                                       {"personPlate", path + "/Name"},
+                                       {"cpuPlate", path + "/CpuName"},
+                                       {"Classic", classic},
+                                       {"Festive", festive}});
+    json open = component("UiButton", {{"size", vec2(1.6, 1.5)}, {"onClick", press("Selection", "LevelSelection", "OpenSeats")}});
     // The look comes first: it hides the children of an empty seat, then the badge shows "nobody".
-    return at(node(std::string(s.name) + "Card", {sprite(std::string("ui/seat-card-") + s.lower, 5), look, badge}, children),
-              vec2(x, 0));
+    return at(node(std::string(s.name) + "Card", {sprite(classic, 5), look, badge, card, open}, children), vec2(x, 0));
 }
 
 json seatCards() {
@@ -320,7 +350,7 @@ constexpr RuleSwitch kSwitches[] = {
     {"SafeCells", "Stars mark the safe cells"},
     {"KillingTurn", "A capture earns a 20-step move"},
     {"TurnOnHome", "Reaching home earns a 10-step move"},
-    {"KillOpponent", "Must capture (kept, no effect; off after a match)"},
+    {"KillOpponent", "Capture first, then home (this match only)"},
 };
 
 constexpr double kSwitchTop = -3.3, kSwitchStep = 0.38;
@@ -335,17 +365,15 @@ json switchRow(const RuleSwitch& r, int i) {
               vec2(0, kSwitchTop - i * kSwitchStep));
 }
 
-/// The rules, one switch a row, under a caption that also holds the settings gear.
+/// The rules, one switch a row, under a caption with a gear beside it: an ornament that lights up
+/// for the frame of a tap (`Settings`) and promises nothing.
 json rulesBlock() {
     json settings = scaled(at(node("Settings", {sprite("ui/settings-on", 6), box(0.64, 0.64),
                                                 component("Settings", {{"On", "ui/settings-on"}, {"Off", "ui/settings-off"}})}),
-                              vec2(2.95, 0)),
-                           0.7);
+                              vec2(-2.15, 0.02)),
+                           0.5);
     json heading = at(node("Heading", json::array(),
-                           {text("Caption", "Rules", -3.35, 0, 0.27, 2.2, kTextOnDark, true, "left"),
-                            text("SettingsLabel", "Settings: lights up when tapped, changes nothing", 2.5, 0, 0.17, 4.6,
-                                 "#90A4AE", false, "right"),
-                            settings}),
+                           {text("Caption", "Rules", -3.35, 0, 0.27, 2.2, kTextOnDark, true, "left"), settings}),
                       vec2(0, kSwitchTop + 0.42));
     json rows = json::array({heading});
     int i = 0;
@@ -371,15 +399,19 @@ json playButton() {
               vec2(0, -5.95));
 }
 
+/// The warning of the play button, over the seat cards: a person is chosen there (a card opens the
+/// seats).
 json warning() {
     json panel = component("UiImage", {{"sprite", nullptr},
                                        {"color", "#B71C1C"},
-                                       {"size", vec2(6.2, 0.8)},
+                                       {"size", vec2(6.6, 0.9)},
                                        {"radius", num(0.3)},
                                        {"order", 20}});
     return inactive(at(node("AtleastOneHuman", {panel},
-                            {text("Label", "Choose at least one person to play", 0, 0, 0.26, 6, "#FFFFFF", true, "center", 21)}),
-                       vec2(0, -5.0)));
+                            {text("Label", "Choose at least one person:", 0, 0.17, 0.24, 6.4, "#FFFFFF", true, "center", 21),
+                             text("More", "tap a seat card, then tap a seat", 0, -0.17, 0.22, 6.4, "#FFFFFF", false,
+                                  "center", 21)}),
+                       vec2(0, 1.75)));
 }
 
 json screenRoot() {
@@ -413,18 +445,30 @@ json selectionRoot() {
     return node("Selection", {component("LevelSelection", f)});
 }
 
+/// A fixed 9:16 view, letterboxed, for screens the ratio table does not know; multiRez fits the
+/// view to the screens it knows.
 json cameraRoot() {
     return at(node("Main Camera", {component("Camera", {{"orthographicSize", num(6.4)},
                                                         {"aspect", num(0.5625)},
-                                                        {"background", "#263238"}})}),
+                                                        {"background", "#263238"}}),
+                                   component("multiRez", {{"isLevelSelection", true}})}),
               vec3(0, 0, -10));
+}
+
+/// The table picture (7.2 × 12.8 units) reaches past the largest view the ratio table gives
+/// (16.18 units high around y 0.31, 7.875 wide).
+json tableRoot() { return scaled(node("Table", {sprite("ui/table", -100)}), 1.32); }
+
+/// The back key fades back to the menu, as the Home button does.
+json backKeyRoot() {
+    return node("BackKey", {component("EscapeScript", {{"BackAllowd", true}, {"GoToLevel", kMenuSceneIndex}})});
 }
 
 json setupScene() {
     // The table music first (AudioNodes.h): its copy here goes before anything looks for the track.
-    json roots = json::array({cameraRoot(), musicPlayerRoot(), node("Table", {sprite("ui/table", -100)}),
+    json roots = json::array({cameraRoot(), musicPlayerRoot(), tableRoot(),
                               screenRoot(), dropdownBackdrop(), dropdownDialog(), selectionRoot(),
-                              gameManagerRoot(), fadePanelRoot()});
+                              backKeyRoot(), gameManagerRoot(), fadePanelRoot()});
     roots.push_back(keyboardRoot(false));  // the set-up's buttons by keyboard (KeyboardNodes.h)
     json scene = {{"nodes", roots}};
     addRewardedLocks(scene);

@@ -1,5 +1,6 @@
 #include "app/audio/MusicPlayer.h"
 
+#include "app/audio/SavedSwitches.h"
 #include "game/state/MatchState.h"
 #include "platform/components/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -19,6 +20,8 @@ void MusicPlayer::CheckInstance() {
     if (!Instance) {
         Instance = this;
         engine.keep(node());
+        // The first player of a run: the switches start as the player left them last time.
+        audio::readSavedSwitches(engine.prefs());
         return;
     }
     if (Instance == this) return;

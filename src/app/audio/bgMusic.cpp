@@ -1,11 +1,13 @@
 #include "app/audio/bgMusic.h"
 
+#include "app/audio/SavedSwitches.h"
 #include "app/flow/TerminateScene.h"
 #include "game/state/MatchState.h"
 #include "game/state/Utility.h"
 #include "platform/components/AudioSource.h"
 #include "platform/components/Collider2D.h"
 #include "platform/components/SpriteRenderer.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 
 namespace game {
@@ -32,11 +34,13 @@ void bgMusic::update() {
         showSprite(Off);
         AppController::isSound = false;
         if (own) own->stop();
+        audio::saveSwitches(node()->engine().prefs());
         return;
     }
     showSprite(On);
     AppController::isSound = true;
     if (own) own->play();
+    audio::saveSwitches(node()->engine().prefs());
 }
 
 void bgMusic::showSprite(platform::SpriteRef sprite) {

@@ -1,5 +1,6 @@
 #include "app/audio/btnMusicClick.h"
 
+#include "app/audio/SavedSwitches.h"
 #include "app/flow/TerminateScene.h"
 #include "game/state/MatchState.h"
 #include "platform/components/UiImage.h"
@@ -33,12 +34,14 @@ void btnMusicClick::Clicked() {
         showImage(Off);
         if (soundSource) soundSource->stop();
         AppController::isMusic = false;
+        audio::saveSwitches(node()->engine().prefs());
         return;
     }
     showImage(On);
     if (auto* own = node()->get<platform::AudioSource>()) own->play();
     if (soundSource) soundSource->play();  // from the beginning of the track
     AppController::isMusic = true;
+    audio::saveSwitches(node()->engine().prefs());
 }
 
 void btnMusicClick::showImage(platform::SpriteRef image) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/state/SceneIndex.h"
 #include "game/turns/GameManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/NodeRef.h"
@@ -12,7 +13,7 @@ namespace game {
 /// them is open. Elsewhere it fades to `GoToLevel`.
 class EscapeScript : public platform::Behaviour {
 public:
-    int GoToLevel = 1;
+    int GoToLevel = kMenuScene;
     bool isMainMenu = false;
     /// The key is handled only when set.
     bool BackAllowd = false;

@@ -1,14 +1,11 @@
 #include "app/dialogs/Restart.h"
 
 #include "app/dialogs/SceneLinks.h"
+#include "game/state/SceneIndex.h"
 #include "game/turns/MatchResume.h"
 #include "platform/core/Time.h"
 
 namespace game {
-namespace {
-// The button that restarts the match leaves the save to the new match's first turn.
-constexpr int kGameSceneIndex = 3;
-}  // namespace
 
 void Restart::describe(platform::Describer<Restart>& d) { d.field("level", &Restart::level); }
 
@@ -17,7 +14,8 @@ void Restart::start() { gameManager = sceneTurnManager(); }
 void Restart::update() {
     if (!AppController::_isDialogue || !tapOnNode(*node())) return;
     platform::Time::setTimeScale(1);
-    if (gameManager && gameManager->isGamePlay && level != kGameSceneIndex) resume::matchEnded();  // abandoned
+    // The button that restarts the match leaves the save to the new match's first turn.
+    if (gameManager && gameManager->isGamePlay && level != kGameScene) resume::matchEnded();  // abandoned
     if (gameManager) gameManager->LoadScene(level);
 }
 

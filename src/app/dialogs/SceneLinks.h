@@ -3,6 +3,7 @@
 // What the dialog buttons and back-key handlers look up in their scene: their own tap target and
 // the turn manager through which every faded screen change goes.
 
+#include "game/state/Partner.h"
 #include "game/state/Utility.h"
 #include "game/turns/GameManager.h"
 #include "platform/components/Collider2D.h"
@@ -24,12 +25,10 @@ inline bool tapReleaseOnNode(const platform::Node& node) {
     return platform::Input::touchCount() == 1 && Utility::isClickedUp_2D(node.get<platform::Collider2D>());
 }
 
-/// The turn manager of the node named "GameManager", or empty. Found active or not, so that it
-/// also works while the scene is being created.
+/// The scene's turn manager, or empty. Found active or not, so that it also works while the scene
+/// is being created.
 inline platform::ComponentRef<GameManager> sceneTurnManager() {
-    platform::Node* holder = platform::Engine::current().findAny("GameManager");
-    GameManager* manager = holder ? holder->get<GameManager>() : nullptr;
-    return manager ? platform::ComponentRef<GameManager>(holder->ref(), manager) : platform::ComponentRef<GameManager>();
+    return behaviourOnNode<GameManager>(kTurnManagerNode, Lookup::ActiveOrNot);
 }
 
 /// Switches a referenced node on or off; nothing when the reference is empty.

@@ -1,5 +1,6 @@
 #include "app/flow/TerminateScene.h"
 
+#include "game/state/Partner.h"
 #include "game/turns/GameManager.h"
 #include "platform/components/Camera.h"
 #include "platform/core/Engine.h"
@@ -65,10 +66,7 @@ void TerminateScene::describe(platform::Describer<TerminateScene>& d) {
 
 void TerminateScene::awake() {
     platform::Engine& engine = platform::Engine::current();
-    // findAny: while a scene is being created, nodes later in scene order are not switched on yet.
-    Node* manager = engine.findAny("GameManager");
-    GameManager* script = manager ? manager->get<GameManager>() : nullptr;
-    if (script) gameManager = platform::ComponentRef<GameManager>(manager->ref(), script);
+    gameManager = behaviourOnNode<GameManager>(kTurnManagerNode, Lookup::ActiveOrNot);
     if (platform::Camera* camera = platform::mainCamera(engine))
         camera->aspect = GameType == Gametype::Horrizontal ? kLandscapeAspect : kPortraitAspect;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/state/SceneIndex.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/NodeRef.h"
@@ -38,7 +39,7 @@ public:
     /// Outside the main menu the back key toggles `EscapeDialog` instead of leaving.
     bool showDialogOnEscape = false;
     platform::NodeRef EscapeDialog;
-    int OnEscapeGoToLevel = 1;
+    int OnEscapeGoToLevel = kMenuScene;
     AnimationType EscapeDilogBoxAnimationType = AnimationType::Defualt;
     AnimationBase EsccapeAnimationBaseOn = AnimationBase::position;
     platform::Vec3 DlgStartPosition, DlgEndPosition, DlgStartScale, DlgEndScale;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/state/SavedMatch.h"
+#include "game/state/SceneIndex.h"
 #include "game/turns/GameManager.h"
 #include "platform/components/Collider2D.h"
 #include "platform/core/Component.h"
@@ -15,7 +16,7 @@ namespace game {
 class ContinueMatch : public platform::Behaviour {
 public:
     /// The scene that resumes the match.
-    int level = 3;
+    int level = kGameScene;
 
     static void describe(platform::Describer<ContinueMatch>& d);
     void start() override;

@@ -19,6 +19,7 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr int kNeverSleep = -1;
 constexpr int kSystemSleepSetting = -2;
+constexpr float kFollowTheScreen = 0;
 
 /// One row of a table: the ratio codes it answers (in hundredths) and what it does to the camera.
 struct RatioRow {
@@ -61,11 +62,15 @@ bool answers(const RatioRow& row, int hundredths) {
 }
 
 /// Every row that answers the ratio, in table order; unlisted ratios keep the scene's camera.
+/// A row's sizes are worked out for a view as wide as the screen allows: the camera that it fits
+/// follows the screen's aspect (a scene's own camera may keep a fixed one, letterboxed, for the
+/// ratios no row knows).
 void applyTable(std::span<const RatioRow> table, float ratio) {
     platform::Camera* camera = platform::mainCamera(platform::Engine::current());
     const int hundredths = hundredthsOf(ratio);
     for (const RatioRow& row : table) {
         if (!answers(row, hundredths)) continue;
+        if (camera) camera->aspect = kFollowTheScreen;
         if (camera && row.position) camera->node()->setPosition(*row.position);
         if (camera && row.size) camera->orthographicSize = *row.size;
         if (row.logsCome) platform::Log::line("Come");

@@ -1,5 +1,6 @@
 #include "app/setup/LevelSelection.h"
 
+#include "app/setup/UserSelection.h"
 #include "platform/core/Node.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace {
 
 // Rows 2 and 3 of the pop-up are Yellow's and Red's: the seats a smaller table leaves empty.
 constexpr std::size_t kYellowRow = 2, kRedRow = 3, kAllRows = 4;
-constexpr int kTwoPlayers = 0, kThreePlayers = 1;
+constexpr int kTwoPlayers = 0, kThreePlayers = 1, kFourPlayers = 2;
 // A row's tag says whether its seat takes part: the play button counts the rows tagged so.
 constexpr const char* kInPlayTag = "Gray";
 constexpr const char* kLeftOutTag = "None";
@@ -52,14 +53,32 @@ void LevelSelection::describe(platform::Describer<LevelSelection>& d) {
     d.method("SelectToken", &LevelSelection::SelectToken);
     d.method("SelectDice", &LevelSelection::SelectDice);
     d.method("SelectBoard", &LevelSelection::SelectBoard);
+    d.method("OpenSeats", &LevelSelection::OpenSeats);
 }
 
-void LevelSelection::start() { tokenID = diceID = boardID = 0; }
+void LevelSelection::start() {
+    tokenID = diceID = boardID = 0;
+    // The screen opens on the seats as they stand: the count the last match left (its empty seats),
+    // every seat in play on the computer, as each row's first frame would set it anyway.
+    const int shown = UserSelectionStatics::YellowPlayerState == PlayerState::None ? kTwoPlayers
+                      : UserSelectionStatics::RedPlayerState == PlayerState::None  ? kThreePlayers
+                                                                                   : kFourPlayers;
+    moveRing(playerRing, playerBtn, shown);
+    applyPlayerCount(shown);
+    seatTheComputerInEveryRowShown();
+}
 
 void LevelSelection::SelectPlayers(int PlayerIndex) {
     moveRing(playerRing, playerBtn, PlayerIndex);
     setActive(dropdownDialog, true);
     setActive(dropdownBg, true);
+    applyPlayerCount(PlayerIndex);
+}
+
+void LevelSelection::OpenSeats() { SelectPlayers(playerIndex_); }
+
+void LevelSelection::applyPlayerCount(int PlayerIndex) {
+    playerIndex_ = PlayerIndex;
     // The seats first: a row hears that it is hidden or shown again, and finds its seat as it is.
     if (PlayerIndex == kTwoPlayers) UserSelectionStatics::YellowPlayerState = PlayerState::None;
     if (PlayerIndex == kTwoPlayers || PlayerIndex == kThreePlayers)
@@ -72,6 +91,12 @@ void LevelSelection::SelectPlayers(int PlayerIndex) {
         row->setTag(shown ? kInPlayTag : kLeftOutTag);
         row->setActive(shown);
     }
+}
+
+void LevelSelection::seatTheComputerInEveryRowShown() {
+    if (!pieces) return;
+    for (std::size_t i = 0; i < pieces->childCount(); ++i)
+        if (auto* row = pieces->child(i)->get<UserSelection>(); row && pieces->child(i)->activeSelf()) row->sitComputer();
 }
 
 void LevelSelection::PlayerOKBtn() {

@@ -10,7 +10,8 @@ namespace game {
 
 /// The set-up screen's choices by button: how many play (opening the player pop-up with that many
 /// seat rows), and the token, dice and board styles, each row with a ring under its chosen button.
-/// Every visit starts from the first style of each row.
+/// Every visit starts from the first style of each row, and with the player count the seats were
+/// left with, each seat in play on the computer.
 class LevelSelection : public platform::Behaviour, public LevelSelectionStatics {
 public:
     /// The buttons for two, three and four players.
@@ -30,6 +31,14 @@ public:
     void SelectToken(int tokenIndex);
     void SelectDice(int DiceIndex);
     void SelectBoard(int boardIndex);
+    /// Opens the player pop-up at the player count chosen now (a seat card's press).
+    void OpenSeats();
+
+private:
+    /// Writes the seats a player count leaves empty and shows, tags and hides the rows to match.
+    void applyPlayerCount(int PlayerIndex);
+    void seatTheComputerInEveryRowShown();
+    int playerIndex_ = 2;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/state/MatchState.h"
+#include "game/state/Partner.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/Utility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,7 +16,6 @@ namespace {
 
 // The warning stays up this long before the delayed call hides it.
 constexpr float kWarningSeconds = 2.0f;
-constexpr int kMainMenuScene = 1;
 
 bool anyTagged(const std::vector<platform::NodeRef>& nodes, const char* tag) {
     return std::any_of(nodes.begin(), nodes.end(), [tag](const platform::NodeRef& n) { return n && n->tag() == tag; });
@@ -40,10 +41,7 @@ void SceneManager::describe(platform::Describer<SceneManager>& d) {
 }
 
 void SceneManager::awake() {
-    // findAny: while a scene is being created, nodes later in scene order are not switched on yet.
-    platform::Node* manager = platform::Engine::current().findAny("GameManager");
-    GameManager* script = manager ? manager->get<GameManager>() : nullptr;
-    if (script) gameManager = platform::ComponentRef<GameManager>(manager->ref(), script);
+    gameManager = behaviourOnNode<GameManager>(kTurnManagerNode, Lookup::ActiveOrNot);
 }
 
 void SceneManager::start() {
@@ -89,7 +87,7 @@ void SceneManager::oneHumanPanel() {
 
 void SceneManager::loadLevel() {
     if (gameManager) gameManager->LoadScene(level);
-    if (level == kMainMenuScene) AppController::notFromSplash = true;
+    if (level == kMenuScene) AppController::notFromSplash = true;
 }
 
 }  // namespace game

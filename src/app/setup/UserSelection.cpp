@@ -81,6 +81,8 @@ void UserSelection::becomeCpuAgain() {
     becomeCpu();
 }
 
+void UserSelection::sitComputer() { becomeCpuAgain(); }
+
 void UserSelection::markCpuOption() {
     for (std::size_t i = 0; i < newGames.size(); ++i) markOption(i, i == kCpuOption);
     currentValue = 0;
@@ -136,6 +138,8 @@ void UserSelection::markOption(std::size_t index, bool chosen) {
     showMark(option, chosen);
     setup::tintSprite(option, chosen ? kChosenTint : kOtherTint);
     option->setTag(chosen ? "White" : "Gray");
+    // The options lie on one spot of the row: the chosen one is the one to be seen.
+    option->setActive(chosen);
 }
 
 }  // namespace game

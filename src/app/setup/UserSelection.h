@@ -10,8 +10,9 @@
 namespace game {
 
 /// One seat row of the player pop-up: each tap moves its seat on from CPU to a man, to a woman, and
-/// back to CPU, marks the chosen option and writes the seat's avatar and name plate. The seat states
-/// it writes are the statics the game scene plays with.
+/// back to CPU, marks the chosen option and writes the seat's avatar and name plate. The row shows
+/// the chosen option only, so what it shows is what a tap chose. The seat states it writes are the
+/// statics the game scene plays with.
 class UserSelection : public platform::Behaviour, public UserSelectionStatics {
 public:
     bool IsGreen = false, IsBlue = false, IsRed = false, IsYellow = false;
@@ -25,6 +26,10 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+
+    /// The seat plays as the computer, shown so on its row: as the set-up screen opens, every seat
+    /// in play starts there, before its row is first shown.
+    void sitComputer();
 
 private:
     PawnType colour() const;

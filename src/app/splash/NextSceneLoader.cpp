@@ -1,12 +1,9 @@
 #include "app/splash/NextSceneLoader.h"
 
+#include "game/state/SceneIndex.h"
 #include "platform/core/Engine.h"
 
 namespace game {
-
-namespace {
-constexpr int kMainMenuScene = 1;
-}  // namespace
 
 void NextSceneLoader::describe(platform::Describer<NextSceneLoader>& d) {
     d.method("LoadMenu", &NextSceneLoader::LoadMenu);
@@ -14,7 +11,7 @@ void NextSceneLoader::describe(platform::Describer<NextSceneLoader>& d) {
 
 void NextSceneLoader::start() { LoadMenu(); }
 
-void NextSceneLoader::LoadMenu() { platform::Engine::current().loadScene(kMainMenuScene); }
+void NextSceneLoader::LoadMenu() { platform::Engine::current().loadScene(kMenuScene); }
 
 }  // namespace game
 

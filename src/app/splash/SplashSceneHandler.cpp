@@ -51,7 +51,7 @@ void SplashSceneHandler::NextScene() {
 
 void SplashSceneHandler::LoadScene() {
     platform::Engine& engine = platform::Engine::current();
-    engine.loadScene(engine.currentSceneIndex() + 1);
+    engine.loadScene(engine.currentSceneIndex() + 1);  // from the splash, the menu (SceneIndex.h)
 }
 
 void SplashSceneHandler::ConsentSet(bool Value) {

@@ -1,5 +1,6 @@
 #include "app/splash/SplashScript.h"
 
+#include "game/state/SceneIndex.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -7,7 +8,6 @@ namespace game {
 
 namespace {
 constexpr float kSplashSeconds = 0.3f;
-constexpr int kMainMenuScene = 1;
 }  // namespace
 
 void SplashScript::describe(platform::Describer<SplashScript>& d) { d.method("LoadLevel", &SplashScript::LoadLevel); }
@@ -19,7 +19,7 @@ void SplashScript::awake() {
     invoke("LoadLevel", kSplashSeconds);
 }
 
-void SplashScript::LoadLevel() { platform::Engine::current().loadScene(kMainMenuScene); }
+void SplashScript::LoadLevel() { platform::Engine::current().loadScene(kMenuScene); }
 
 }  // namespace game
 

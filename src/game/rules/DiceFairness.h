@@ -3,12 +3,14 @@
 #include <array>
 #include <string>
 
+#include "game/rules/Rules.h"
+
 /// Whether a seat's dice behaved like real dice: a chi-square test of how often each face came up.
 /// Pure arithmetic, read by the game-over dialog's Dice view; no rule depends on it.
 namespace game::rules {
 
-/// How many times each face 1..6 came up (entry n counts the face n + 1).
-using FaceCounts = std::array<int, 6>;
+/// How many times each face came up (entry n counts the face n + 1).
+using FaceCounts = std::array<int, kDieFaces>;
 
 /// Below this many rolls (of both dice) the test says too little to be worth a verdict.
 inline constexpr int kMinRollsForVerdict = 30;

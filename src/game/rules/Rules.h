@@ -47,6 +47,12 @@ inline bool homeColumnOpen(bool colourHasCaptured) { return colourHasCaptured ||
 
 /// Cells of the shared track; after the last one the count starts again at 1.
 inline constexpr int kTrackLength = 52;
+/// The faces of a die: 1 to kDieFaces.
+inline constexpr int kDieFaces = 6;
+/// What a die of the match may hold: 0 once spent, a face, or a bonus move's value.
+inline constexpr bool isDieValue(int v) {
+    return (v >= 0 && v <= kDieFaces) || v == kHomeBonus || v == kCaptureBonus;
+}
 /// Steps from a start cell to the final cell: 50 along the track and 6 up the home column. No
 /// legal move is longer, so a die value above it is never offered (and never overflows).
 inline constexpr int kRaceLength = 56;

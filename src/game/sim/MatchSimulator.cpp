@@ -30,7 +30,6 @@ namespace game {
 namespace {
 
 bool isBonus(int v) { return v == rules::kHomeBonus || v == rules::kCaptureBonus; }
-bool isDieValue(int v) { return (v >= 0 && v <= 6) || isBonus(v); }
 
 /// The sixteen pawns and the blockade table of the loaded game scene.
 struct Table {
@@ -159,7 +158,7 @@ public:
         if (!walkBroken.empty()) return walkBroken;
         if (!pathBroken.empty()) return pathBroken;
         for (int die : {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2})
-            if (!isDieValue(die)) [[unlikely]] return "a die holds " + std::to_string(die);
+            if (!rules::isDieValue(die)) [[unlikely]] return "a die holds " + std::to_string(die);
         if (pawnsChanged || table_.blockades() != lastBlockades_) {
             lastBlockades_ = table_.blockades();
             if (std::string broken = brokenBlockades(table_, trackEnd()); !broken.empty()) return broken;

@@ -7,6 +7,7 @@
 
 #include "game/rules/MatchCore.h"
 #include "game/state/SavedMatch.h"
+#include "game/state/SceneIndex.h"
 #include "platform/core/Json.h"
 
 namespace platform {
@@ -42,7 +43,7 @@ struct MatchReport {
 class MatchSimulator {
 public:
     struct Options {
-        int gameScene = 3;
+        int gameScene = kGameScene;
         std::string seats = "red=cpu,blue=cpu,yellow=cpu,green=cpu";
         /// Pawns a colour, as the set-up screen offers them (2, 3 or 4).
         int pawns = 4;

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-bool isFace(int value) { return value >= 1 && value <= 6; }
+bool isFace(int value) { return value >= 1 && value <= rules::kDieFaces; }
 
 std::string faceKey(int face) { return "Face" + std::to_string(face); }
 
@@ -23,7 +23,7 @@ void addOne(platform::PrefStore& prefs, const std::string& key) {
 void countIn(DiceTally& tally, int dieOne, int dieTwo) {
     ++tally.rolls;
     if (dieOne == dieTwo) ++tally.doubles;
-    tally.faces.resize(6);
+    tally.faces.resize(rules::kDieFaces);
     for (int face : {dieOne, dieTwo})
         if (isFace(face)) ++tally.faces[static_cast<std::size_t>(face - 1)];
 }
@@ -43,7 +43,7 @@ int storedCount(const platform::PrefStore& prefs, PawnType colour, const std::st
 
 rules::FaceCounts DiceTally::faceCounts() const {
     rules::FaceCounts counts{};
-    for (int face = 1; face <= 6; ++face) counts[static_cast<std::size_t>(face - 1)] = countOf(face);
+    for (int face = 1; face <= rules::kDieFaces; ++face) counts[static_cast<std::size_t>(face - 1)] = countOf(face);
     return counts;
 }
 
@@ -67,7 +67,7 @@ DiceTally storedDiceTotals(const platform::PrefStore& prefs, PawnType colour) {
     DiceTally tally;
     tally.rolls = storedCount(prefs, colour, "Rolls");
     tally.doubles = storedCount(prefs, colour, "Doubles");
-    for (int face = 1; face <= 6; ++face)
+    for (int face = 1; face <= rules::kDieFaces; ++face)
         tally.faces[static_cast<std::size_t>(face - 1)] = storedCount(prefs, colour, faceKey(face));
     return tally;
 }

@@ -14,7 +14,7 @@ namespace game {
 
 /// One seat's dice: how often each face came up (both dice), how many rolls, how many doubles.
 struct DiceTally {
-    std::vector<int> faces = std::vector<int>(6, 0);  // entry n counts the face n + 1
+    std::vector<int> faces = std::vector<int>(rules::kDieFaces, 0);  // entry n counts the face n + 1
     int rolls = 0;
     int doubles = 0;
 

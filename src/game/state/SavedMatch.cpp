@@ -64,8 +64,6 @@ E enumValue(const json& v, const std::string& field) {
     refuse(field, "names no known value");
 }
 
-bool isDieValue(int v) { return (v >= 0 && v <= 6) || v == rules::kHomeBonus || v == rules::kCaptureBonus; }
-
 json pawnToJson(const SavedPawn& p) {
     return {{"cell", p.cell},
             {"nextCell", p.nextCell},
@@ -250,7 +248,7 @@ SavedMatch SavedMatch::fromJson(const json& j) {
     m.turn = enumValue<PawnType>(member(j, "turn", ""), "turn");
     const json& dice = member(j, "dice", "");
     if (!dice.is_array() || dice.size() != 2 || !wholeIn(dice[0], 0, rules::kCaptureBonus) ||
-        !wholeIn(dice[1], 0, rules::kCaptureBonus) || !isDieValue(dice[0].get<int>()) || !isDieValue(dice[1].get<int>()))
+        !wholeIn(dice[1], 0, rules::kCaptureBonus) || !rules::isDieValue(dice[0].get<int>()) || !rules::isDieValue(dice[1].get<int>()))
         refuse("dice", "is not a pair of die values");
     m.dieOne = dice[0].get<int>();
     m.dieTwo = dice[1].get<int>();

@@ -1,7 +1,11 @@
 #include "game/turns/DiceAnimController.h"
 
+#include <string>
+#include <tuple>
+
 #include "game/state/DiceStats.h"
 #include "game/state/MatchStats.h"
+#include "game/state/Partner.h"
 
 #include "game/state/Utility.h"
 #include "platform/components/AudioSource.h"
@@ -159,7 +163,9 @@ void DiceAnimController::rollDice(bool dieTwoFirst) {
     ++MatchStats::rolls;
     if (auto* audio = node()->get<platform::AudioSource>()) audio->play();
     const int faceCount = static_cast<int>(changeDiceImg.size());
-    if (dieTwoFirst) {
+    if (arrangedRoll_) {
+        std::tie(i, k) = *std::exchange(arrangedRoll_, std::nullopt);
+    } else if (dieTwoFirst) {
         k = platform::Random::range(0, faceCount);
         i = platform::Random::range(0, faceCount);
     } else {
@@ -175,12 +181,20 @@ void DiceAnimController::rollDice(bool dieTwoFirst) {
     invoke("CallManager", kReportDelaySeconds);
 }
 
+void DiceAnimController::showOnNextRoll(int dieOne, int dieTwo) {
+    const int faceCount = static_cast<int>(changeDiceImg.size());
+    for (int value : {dieOne, dieTwo})
+        if (value < 1 || value > faceCount)
+            throw platform::DataError("a die shows 1 to " + std::to_string(faceCount) + ", not " + std::to_string(value));
+    arrangedRoll_ = {dieOne - 1, dieTwo - 1};
+}
+
 void DiceAnimController::LayerDown() {
     if (auto* own = node()->get<platform::SpriteRenderer>()) own->sprite = nullptr;
 }
 
 void DiceAnimController::CallManager() {
-    if (platform::Node* manager = platform::Engine::current().find("GameManager"))
+    if (platform::Node* manager = platform::Engine::current().find(kTurnManagerNode))
         manager->sendMessage("TurnFlowDiceRolled", AppController::DiceRandomNumber);
 }
 

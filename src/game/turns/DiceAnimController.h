@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/state/MatchState.h"
@@ -47,6 +49,10 @@ public:
     void LayerDown();
     /// Hands the roll to the turn manager.
     void CallManager();
+    /// The next roll of these dice shows `dieOne` and `dieTwo` instead of drawing them (a scripted
+    /// session arranging a position); the roll goes on as any other. Throws DataError for a value
+    /// that is not a face.
+    void showOnNextRoll(int dieOne, int dieTwo);
 
 private:
     void applyDiceStyle();
@@ -60,6 +66,7 @@ private:
 
     int i = 0;
     int k = 0;
+    std::optional<std::pair<int, int>> arrangedRoll_;  // faces from 0, as i and k
 };
 
 }  // namespace game

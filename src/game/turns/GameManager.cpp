@@ -317,14 +317,16 @@ void GameManager::grantBonus(int value) {
 
 // ------------------------------------------------------------------ the CPU seat
 
-void GameManager::moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear, const char* lineAfterMove) {
+void GameManager::moveWithDie(Coin& pawn, int& die, SelectionEnds selectionEnds, const char* lineBeforeClear,
+                              const char* lineAfterMove) {
+    if (selectionEnds == SelectionEnds::BeforeTheWalk) endSelection();
     pawn.node()->sendMessage("RemoveBlocker");
     const int steps = die;
     if (lineBeforeClear) platform::Log::line(lineBeforeClear);
     die = 0;
     pawn.Movement(steps);
     if (lineAfterMove) platform::Log::line(lineAfterMove);
-    endSelection();
+    if (selectionEnds == SelectionEnds::AfterTheWalk) endSelection();
 }
 
 void GameManager::endSelection() {
@@ -397,13 +399,13 @@ void GameManager::CreateAi(const std::vector<platform::NodeRef>& pawnObjects) {
     switch (choice.pass) {
         case rules::CpuPass::Capture: {
             const std::size_t place = candidatePlace(pawnObjects, index);  // the move ends the selection
-            moveWithDie(*pawn, die, nullptr, nullptr);
+            moveWithDie(*pawn, die, SelectionEnds::AfterTheWalk);
             platform::Log::line("break Killed PLayer" + std::to_string(place));
             return;
         }
         case rules::CpuPass::Home:
-            if (choice.die == 0) moveWithDie(*pawn, die, nullptr, "Coming Home");
-            else moveWithDie(*pawn, die, "Coming Home2", nullptr);
+            if (choice.die == 0) moveWithDie(*pawn, die, SelectionEnds::AfterTheWalk, nullptr, "Coming Home");
+            else moveWithDie(*pawn, die, SelectionEnds::AfterTheWalk, "Coming Home2");
             return;
         case rules::CpuPass::Any: break;
     }
@@ -413,16 +415,7 @@ void GameManager::CreateAi(const std::vector<platform::NodeRef>& pawnObjects) {
         pawn->NewPawnSpawned();
         return;
     }
-    playRandomDie(*pawn, die);
-}
-
-void GameManager::playRandomDie(Coin& pawn, int& die) {
-    endSelection();
-    pawn.node()->sendMessage("RemoveBlocker");
-    const int steps = die;
-    die = 0;
-    pawn.Movement(steps);
-    die = 0;
+    moveWithDie(*pawn, die, SelectionEnds::BeforeTheWalk);
 }
 
 }  // namespace game

@@ -75,8 +75,12 @@ private:
     void resolveArrival(ViewController& board, platform::Node* obj);
     void grantBonus(int value);
 
-    void moveWithDie(Coin& pawn, int& die, const char* lineBeforeClear, const char* lineAfterMove);
-    void playRandomDie(Coin& pawn, int& die);
+    /// When the CPU's choice ends the selection (cues, popups, the die flags): before the walk in
+    /// the random pass, after it in the capture and home passes.
+    enum class SelectionEnds { BeforeTheWalk, AfterTheWalk };
+    /// The pawn's blockade dissolves, the die is spent and the pawn walks its value.
+    void moveWithDie(Coin& pawn, int& die, SelectionEnds selectionEnds, const char* lineBeforeClear = nullptr,
+                     const char* lineAfterMove = nullptr);
     /// The match on the table, in the rules core's terms.
     rules::Match tableAsCore();
     void endSelection();

@@ -194,6 +194,10 @@ double Animator::timeToNextEvent() const {
     return (clip.length - time_ + clip.events.front().time) / speed;  // the first event of the next cycle
 }
 
+bool Animator::moving() const {
+    return state_ && state_->clip && !holding_ && speed > 0 && !state_->clip->tracks.empty();
+}
+
 DT_REGISTER_CLASS(Animator);
 
 }  // namespace platform

@@ -60,6 +60,7 @@ public:
     void advance(float delta) override;
     /// Seconds of its clock until the next event or state change, or a large number.
     double timeToNextEvent() const override;
+    bool moving() const override;
     /// Each clip event's method must exist on a behaviour of the node: checked when the scene is read.
     void checkBindings(const std::string& nodePath) const override;
     const std::string& stateName() const;

@@ -5,6 +5,7 @@
 
 #include "platform/components/Canvas.h"
 #include "platform/components/Collider2D.h"
+#include "platform/components/Installation.h"
 #include "platform/components/UiButton.h"
 #include "platform/components/UiImage.h"
 #include "platform/components/UiText.h"
@@ -137,10 +138,9 @@ Node* HouseAdScreenImpl::build(Engine& engine, HouseAdPlayer::Parts& parts) {
     return root;
 }
 
-HouseAdScreenImpl screen;
-[[maybe_unused]] const bool installed = (HouseAds::installScreen(&screen), true);
-
 }  // namespace
+
+std::unique_ptr<AdScreen> makeHouseAdScreen() { return std::make_unique<HouseAdScreenImpl>(); }
 
 void HouseAdPlayer::describe(Describer<HouseAdPlayer>& d) { d.method("Close", &HouseAdPlayer::Close); }
 

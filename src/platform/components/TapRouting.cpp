@@ -1,10 +1,11 @@
 // Where a finished touch goes: the UI button drawn on top under it, then the collider under it.
-// The engine's frame hands every ended touch to the router installed here.
+// The engine's frame hands every ended touch to the router made here (installComponents).
 
 #include <cmath>
 
 #include "platform/components/Camera.h"
 #include "platform/components/Canvas.h"
+#include "platform/components/Installation.h"
 #include "platform/components/KeyboardTargets.h"
 #include "platform/components/UiButton.h"
 #include "platform/core/Engine.h"
@@ -83,8 +84,8 @@ public:
     }
 };
 
-ButtonsThenColliders router;
-[[maybe_unused]] const bool installed = (Engine::installTapRouter(&router), true);
-
 }  // namespace
+
+std::unique_ptr<TapRouter> makeTapRouter() { return std::make_unique<ButtonsThenColliders>(); }
+
 }  // namespace platform

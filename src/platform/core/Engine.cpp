@@ -17,34 +17,6 @@
 namespace platform {
 namespace {
 
-/// The roles one component plays (core/Roles.h); null for a role it does not play.
-struct PlayedRoles {
-    Animated* animated;
-    Drawable* drawable;
-    TapArea* tapArea;
-    Viewpoint* viewpoint;
-};
-
-template <class R>
-R* cast(R* (*roleCast)(Component*), Component& c) {
-    return roleCast ? roleCast(&c) : nullptr;
-}
-
-PlayedRoles rolesOf(Component& c) {
-    if (const ClassInfo* info = c.classInfoOrNull()) {
-        const ClassInfo::Roles& r = info->roles;
-        return {cast(r.animated, c), cast(r.drawable, c), cast(r.tapArea, c), cast(r.viewpoint, c)};
-    }
-    // Made outside the registry: its class is not known here, so its bases are searched.
-    return {dynamic_cast<Animated*>(&c), dynamic_cast<Drawable*>(&c), dynamic_cast<TapArea*>(&c),
-            dynamic_cast<Viewpoint*>(&c)};
-}
-
-template <class R>
-void listAs(std::vector<Role<R>>& list, Component* c, R* role) {
-    if (role) list.push_back({c, role});
-}
-
 /// Marks a stretch in which behaviours are called (a frame, a scene's creation or end), putting
 /// back the mark before it on the way out.
 class CallingBehaviours {
@@ -190,7 +162,7 @@ Node* Engine::adopt(std::unique_ptr<Node> node, Node* parent) {
     raw->parent_ = parent;
     if (parent && parent->destroyPending_) raw->markDestroyPending();
     (parent ? parent->children_ : scene->roots_).push_back(std::move(node));
-    noteAddedSubtree(raw);
+    lists_.noteAdded(raw);
     raw->propagateActive(parent ? parent->activeInHierarchy() : true);
     return raw;
 }
@@ -220,7 +192,7 @@ void Engine::destroyNow(Node* node) {
     auto& siblings = node->parent_ ? node->parent_->children_ : node->scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [node](const auto& n) { return n.get() == node; });
     std::erase(startQueue_, nullptr);  // loads without frames between them must not pile up
-    unlistSubtree(node);
+    lists_.noteGone(node);
     std::unique_ptr<Node> owned;
     if (it != siblings.end()) {
         owned = std::move(*it);
@@ -237,33 +209,15 @@ void Engine::flushDestroyed() {
     }
 }
 
-Node* Engine::find(std::string_view name) const {
-    // Behaviours look their partners up by name many times a turn: the index of names, kept with
-    // the other lists, holds every node of a name in depth-first order.
-    const_cast<Engine*>(this)->refreshLists();
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return nullptr;
-    for (Node* n : it->second)  // empty when no node of that name is left
-        if (n->activeInHierarchy()) return n;
-    return nullptr;
-}
-
-Node* Engine::findAny(std::string_view name) const {
-    const_cast<Engine*>(this)->refreshLists();
-    auto it = byName_.find(name);
-    return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
-}
+Node* Engine::find(std::string_view name) const { return lists_.firstNamed(name, true); }
+Node* Engine::findAny(std::string_view name) const { return lists_.firstNamed(name, false); }
 
 Node* Engine::resolvePath(std::string_view path) const { return resolveNodePath(roots(), path); }
 
 // ---------------------------------------------------------------- lifecycle
 
-void Engine::noteIfAnimator(Component& c) {
-    if (rolesOf(c).animated) ++animatorSwitches_;
-}
-
 void Engine::componentActivated(Component* c) {
-    noteIfAnimator(*c);
+    lists_.noteSwitched(*c);
     if (!c->awoken_) {
         c->awoken_ = true;
         c->awake();
@@ -276,136 +230,10 @@ void Engine::componentActivated(Component* c) {
 }
 
 void Engine::componentDeactivated(Component* c) {
-    noteIfAnimator(*c);
+    lists_.noteSwitched(*c);
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
     c->onDisable();
-}
-
-template <class F>
-void Engine::forEachList(F&& f) {
-    f(updaters_), f(guis_), f(pausables_), f(animators_), f(tapAreas_), f(viewpoints_), f(drawables_);
-}
-
-namespace {
-
-Node* nodeOf(Node* n) { return n; }
-Node* nodeOf(Component* c) { return c->node(); }
-template <class R>
-Node* nodeOf(const Role<R>& r) {
-    return r.component->node();
-}
-
-}  // namespace
-
-void Engine::refreshLists() {
-    if (!structureDirty_ && !addedSubtree_) return;
-    ++animatorSwitches_;  // the positions in the live animators' list change with the list
-    // The animation pass goes on over the list it started with: that one is kept aside (once).
-    if (animatorPassRunning_ && !animatorsKeptForPass_) {
-        animatorWalk_.swap(animators_);
-        animatorsKeptForPass_ = true;
-    }
-    if (!structureDirty_ && listAddedSubtree()) return;
-    structureDirty_ = false;
-    addedSubtree_ = {};
-    forEachList([](auto& list) { list.clear(); });
-    for (auto& [_, nodes] : byName_) nodes.clear();
-    ++listsMade_;
-    unnumberedSubtree_ = {};
-    std::uint32_t seq = 0;
-    for (Node* r : roots()) listSubtree(r, seq);
-}
-
-void Engine::listSubtree(Node* n, std::uint32_t& seq) {
-    n->listedIn_ = listsMade_;
-    n->listSeq_ = ++seq;
-    listNode(n);
-    for (std::size_t i = 0; i < n->childCount(); ++i) listSubtree(n->child(i), seq);
-    n->listSeqLast_ = seq;
-}
-
-void Engine::listNode(Node* n) {
-    // Entries are never erased (names stay as keys), so a node's entry stays valid.
-    if (!n->nameIndexEntry_) n->nameIndexEntry_ = &byName_.try_emplace(n->name()).first->second;
-    n->nameIndexEntry_->push_back(n);
-    for (const auto& c : n->components_) {
-        Component* comp = c.get();
-        if (comp->info_ && comp->info_->hasUpdate) updaters_.push_back(comp);
-        if (comp->info_ && comp->info_->hasGui) guis_.push_back(comp);
-        const PlayedRoles roles = rolesOf(*comp);
-        listAs(animators_, comp, roles.animated);
-        listAs(tapAreas_, comp, roles.tapArea);
-        listAs(viewpoints_, comp, roles.viewpoint);
-        listAs(drawables_, comp, roles.drawable);
-        if (comp->info_ && comp->info_->create && !roles.drawable) pausables_.push_back(comp);
-    }
-}
-
-std::optional<std::uint32_t> Engine::placeBefore(const Node* added) const {
-    const auto listed = [this](const Node* n) { return n->listedIn_ == listsMade_; };
-    const auto& siblings = added->parent_ ? added->parent_->children_ : added->scene_->roots_;
-    if (siblings.size() >= 2) {  // it went after the others: after the last node below the one before
-        const Node* before = siblings[siblings.size() - 2].get();
-        return listed(before) ? std::optional(before->listSeqLast_) : std::nullopt;
-    }
-    if (added->parent_) return listed(added->parent_) ? std::optional(added->parent_->listSeq_) : std::nullopt;
-    // The first root of its scene: the kept scene's roots come after the current one's.
-    if (added->scene_ == current_.get() || !current_ || current_->roots_.empty()) return 0;
-    const Node* last = current_->roots_.back().get();
-    return listed(last) ? std::optional(last->listSeqLast_) : std::nullopt;
-}
-
-void Engine::noteAddedSubtree(Node* root) {
-    // Like any change of the tree, the new nodes join the lists when they are next asked for.
-    if (structureDirty_ || addedSubtree_) return markStructureChanged();
-    addedSubtree_ = root->ref();
-}
-
-bool Engine::listAddedSubtree() {
-    Node* root = std::exchange(addedSubtree_, {}).get();
-    // Another subtree placed in place since the last listing has no place numbers to go by.
-    const std::optional<std::uint32_t> place = unnumberedSubtree_ ? std::nullopt : placeBefore(root);
-    if (!place) return false;
-    // Every list is in depth-first order: the new entries, appended, move to just after the last
-    // entry of a node at or before the place before the new subtree. Nodes without a place
-    // number (the new ones) count as standing there.
-    const std::uint32_t after = *place;
-    const std::uint64_t made = listsMade_;
-    const auto placeOf = [after, made](const Node* n) { return n->listedIn_ == made ? n->listSeq_ : after; };
-    const auto movedIntoPlace = [&](auto& list, std::size_t oldSize) {
-        const auto end = list.begin() + static_cast<std::ptrdiff_t>(oldSize);
-        const auto at = std::partition_point(list.begin(), end, [&](const auto& e) { return placeOf(nodeOf(e)) <= after; });
-        std::rotate(at, end, list.end());
-    };
-    std::size_t sizes[7], k = 0;
-    forEachList([&](auto& list) { sizes[k++] = list.size(); });
-    forEachInSubtree(root, [&](Node* n) {
-        listNode(n);
-        movedIntoPlace(*n->nameIndexEntry_, n->nameIndexEntry_->size() - 1);
-    });
-    k = 0;
-    forEachList([&](auto& list) { movedIntoPlace(list, sizes[k++]); });
-    unnumberedSubtree_ = root->ref();
-    return true;
-}
-
-void Engine::unlistSubtree(Node* root) {
-    // Gone nodes leave the lists at once (the lists must not hold them); during the animation
-    // pass, whose walk holds positions in the list, the lists are made again when next asked for.
-    if (structureDirty_ || animatorPassRunning_) return markStructureChanged();
-    const bool numbered = root->listedIn_ == listsMade_;
-    const auto below = [root, numbered, made = listsMade_](const Node* n) {
-        if (n->listedIn_ == made) return numbered && n->listSeq_ >= root->listSeq_ && n->listSeq_ <= root->listSeqLast_;
-        for (; n; n = n->parent())
-            if (n == root) return true;
-        return false;
-    };
-    forEachList([&](auto& list) { std::erase_if(list, [&](const auto& e) { return below(nodeOf(e)); }); });
-    forEachInSubtree(root, [](Node* n) {
-        if (n->nameIndexEntry_) std::erase(*n->nameIndexEntry_, n);
-    });
-    ++animatorSwitches_;
 }
 
 // ---------------------------------------------------------------- the frame
@@ -441,13 +269,13 @@ void Engine::step(float unscaledDelta) {
     unscaledTime_ += unscaledDelta_;
     delta_ = unscaledDelta_ * timeScale_;
     scheduler_.beginFrame(delta_, unscaledDelta_, frame_);
-    refreshLists();
+    lists_.refresh();
 
     deliverInput();            // 2. platform events
     runStarts();               // 3. first frames
     runUpdates();              // 4. every frame
     scheduler_.runDue();       // 5. delayed calls, then routines
-    advanceAnimators();        // 6. animation
+    lists_.advanceAnimators(delta_, unscaledDelta_);  // 6. animation
     runPosted();               // 7. work from other threads
     services_->advanceTo(unscaledTime_);  // what the services' own clocks reach is for the next frame
     flushDestroyed();          // 8. deferred destruction
@@ -472,8 +300,7 @@ void Engine::deliverInput() {
     nextInput_ = {};
     addTapsOnBehalf();
     for (bool paused : std::exchange(pauseReports_, {})) {
-        refreshLists();
-        for (Component* c : std::vector<Component*>(pausables_))
+        for (Component* c : std::vector<Component*>(lists_.pausables()))
             if (c->isActiveAndEnabled()) c->onAppPause(paused);
         if (paused) prefs_->save();
     }
@@ -513,59 +340,11 @@ void Engine::runStarts() {
     std::erase_if(startQueue_, [](Component* c) { return !c || c->started_ || !c->enabledNotified_; });
 }
 
-// Under a node destroyed in this frame counts as gone: the mark covers the whole subtree
-// (a few pointer steps), so the children of a destroyed node stop with it.
-bool Engine::isLive(const Component* c) {
-    return c->enabled_ && c->node_->activeInHierarchy_ && !c->node_->destroyPending();
-}
-
-// Both walk a copy of their list (in a buffer kept between frames, so a frame allocates nothing):
-// behaviours may add or destroy nodes, or ask the collider query, in the middle of the walk.
+// A behaviour under a node destroyed in this frame counts as gone: the mark covers the whole
+// subtree, so the children of a destroyed node stop with it.
 void Engine::runUpdates() {
-    updaterWalk_.assign(updaters_.begin(), updaters_.end());
-    for (Component* c : updaterWalk_)
-        if (c->started_ && isLive(c)) c->update();
-}
-
-void Engine::listLiveAnimators() {
-    if (liveListedAt_ == animatorSwitches_) return;
-    liveListedAt_ = animatorSwitches_;
-    liveAnimators_.clear();
-    for (std::size_t i = 0; i < animators_.size(); ++i)
-        if (isLive(animators_[i].component)) liveAnimators_.push_back(i);
-}
-
-void Engine::advanceOne(const Role<Animated>& a) const {
-    a.role->advance(a.role->clock() == Clock::Unscaled ? unscaledDelta_ : delta_);
-}
-
-const std::vector<Role<Animated>>& Engine::animatorsOfThisPass() const {
-    return animatorsKeptForPass_ ? animatorWalk_ : animators_;
-}
-
-void Engine::advanceAnimators() {
-    listLiveAnimators();
-    liveAnimatorWalk_.assign(liveAnimators_.begin(), liveAnimators_.end());
-    struct PassRunning {
-        Engine& e;
-        explicit PassRunning(Engine& engine) : e(engine) { e.animatorPassRunning_ = true; }
-        ~PassRunning() { e.animatorPassRunning_ = e.animatorsKeptForPass_ = false; }
-    } const running(*this);
-    const std::uint64_t switches = animatorSwitches_;
-    for (std::size_t i : liveAnimatorWalk_) {
-        const Role<Animated>& a = animatorsOfThisPass()[i];
-        if (isLive(a.component)) advanceOne(a);
-        // An event has switched an animator on or off: the later ones are asked one by one, so
-        // one switched on further down the list still moves in this frame.
-        if (animatorSwitches_ != switches) return advanceEachLiveAnimator(i + 1);
-    }
-}
-
-void Engine::advanceEachLiveAnimator(std::size_t from) {
-    for (std::size_t i = from; i < animatorsOfThisPass().size(); ++i) {
-        const Role<Animated>& a = animatorsOfThisPass()[i];
-        if (isLive(a.component)) advanceOne(a);
-    }
+    for (Component* c : lists_.updatersToWalk())
+        if (c->started_ && FrameLists::isLive(c)) c->update();
 }
 
 void Engine::post(std::function<void()> work) {
@@ -586,34 +365,27 @@ void Engine::runPosted() {
 }
 
 double Engine::timeToNextEvent() const {
-    const Scheduler::Due due = scheduler_.timeToNextDue();
-    double scaled = due.scaled, unscaled = due.unscaled;
-    auto* self = const_cast<Engine*>(this);
-    self->refreshLists();
-    self->listLiveAnimators();
-    for (std::size_t i : liveAnimators_) {
-        const Role<Animated>& a = animators_[i];
-        if (!isLive(a.component)) continue;
-        double& next = a.role->clock() == Clock::Unscaled ? unscaled : scaled;
-        next = std::min(next, a.role->timeToNextEvent());
-    }
+    const auto [scaled, unscaled] = lists_.nextAnimatorEvents(scheduler_.timeToNextDue());
     // Scaled seconds last 1 / timeScale unscaled ones, and forever at time scale 0.
     return timeScale_ > 0 ? std::min(unscaled, scaled / timeScale_) : unscaled;
+}
+
+bool Engine::wantsNextFrame() const {
+    if (!tapsOnBehalf_.empty() || !tapsOnBehalfEnding_.empty() || anyPosted_.load()) return true;
+    return lists_.anyAnimatorMoving(timeScale_ > 0);
 }
 
 // ---------------------------------------------------------------- queries and services
 
 Component* Engine::overlapPoint(Vec2 world) const {
-    const_cast<Engine*>(this)->refreshLists();
     Component* hit = nullptr;
-    for (const auto& area : tapAreas_)
+    for (const auto& area : lists_.tapAreas())
         if (area.component->isActiveAndEnabled() && area.role->contains(world)) hit = area.component;
     return hit;
 }
 
 Component* Engine::mainViewpoint() const {
-    const_cast<Engine*>(this)->refreshLists();
-    for (const auto& v : viewpoints_)
+    for (const auto& v : lists_.viewpoints())
         if (v.component->isActiveAndEnabled()) return v.component;
     return nullptr;
 }
@@ -625,15 +397,12 @@ void Engine::setScreenSize(int width, int height) {
 
 void Engine::setServices(Services* services) { services_ = services ? services : recorded_.get(); }
 
-const std::vector<Role<Drawable>>& Engine::drawables() {
-    refreshLists();
-    return drawables_;
-}
+const std::vector<Role<Drawable>>& Engine::drawables() { return lists_.drawables(); }
 
 void Engine::runGui() {
-    refreshLists();
+    const std::vector<Component*> guis = lists_.guis();
     const CallingBehaviours calling(callingBehaviours_);
-    for (Component* c : std::vector<Component*>(guis_))
+    for (Component* c : guis)
         if (c->isActiveAndEnabled()) c->onGui();
 }
 

@@ -1,9 +1,25 @@
 #pragma once
 
+// The running engine: loaded scenes, the frame, time, input and the services behaviours use.
+// Behaviours reach it through Engine::current() or the static facades (Time, Input, Application,
+// Random, Log); a backend makes one and runs its frames.
+//
+// Index
+//   1. Making an engine        Options, current(), exists()
+//   2. Scenes                  loadScene, requestSceneLoad, loadSceneAsync, keep, the scene index
+//   3. Nodes                   createNode, instantiate, destroy, find, findAny, resolvePath, roots
+//   4. Time                    deltaTime, timeScale, time, frameCount, the app's frame-rate target
+//   5. Services                assets, prefs, scheduler, services (URLs, quit, notifications, ads)
+//   6. Taps and the camera     overlapPoint, mainViewpoint, pressButton, tapOnBehalf
+//   7. For backends            the tap router (setTapRouter); input, pause and quit reports,
+//                              step, the next event's time, drawing, the screen, audio, services,
+//                              work from other threads
+// Below them, privately: the frame's steps; the lists the frame walks are a FrameLists
+// (core/FrameLists.h).
+
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <atomic>
@@ -13,6 +29,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/core/FrameLists.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
@@ -37,10 +54,11 @@ struct AsyncLoad {
     bool isDone = false;
 };
 
-/// The running engine: loaded scenes, the frame, time, input and the services behaviours use.
-/// Behaviours reach it through Engine::current() or the static facades (Time, Input, Screen, ...).
+/// The running engine (the index at the top of this file lists its sections).
 class Engine : public MainThreadDispatcher {
 public:
+    // ======================================================================== 1. making an engine
+
     struct Options {
         std::vector<std::filesystem::path> assetRoots;
         std::filesystem::path sceneDir;
@@ -61,7 +79,8 @@ public:
     static Engine& current() { return *running_; }
     static bool exists() { return running_ != nullptr; }
 
-    // --- scenes ---
+    // ======================================================================== 2. scenes
+
     /// Replaces the current scene now (nodes kept across loads stay). Called by a behaviour during a
     /// frame or a scene switch, it switches between frames instead, as requestSceneLoad does. Throws DataError
     /// (before anything changes) when the scene does not exist or its file is bad.
@@ -84,7 +103,8 @@ public:
     /// Keeps a root node across scene loads.
     void keep(Node* node);
 
-    // --- nodes ---
+    // ======================================================================== 3. nodes
+
     Node* createNode(std::string name, Node* parent = nullptr);
     /// Copies a subtree (components and all); references inside it point at the copy.
     Node* instantiate(const Node& original, Node* parent = nullptr);
@@ -100,7 +120,57 @@ public:
     /// Every root, current scene first, then kept nodes.
     std::vector<Node*> roots() const;
 
-    // --- the frame ---
+    // ======================================================================== 4. time
+
+    float deltaTime() const { return delta_; }
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    float timeScale() const { return timeScale_; }
+    /// Throws DataError naming time.scale unless 0 <= s <= Time::kMaxTimeScale.
+    void setTimeScale(float s);
+    double time() const { return scheduler_.now(); }
+    double unscaledTime() const { return unscaledTime_; }
+    /// Sets the scaled and unscaled clocks back to 0; delayed calls, routines and timed
+    /// destruction keep the time they have left. The simulator starts every match so, making a
+    /// match the same whatever ran before it in the process.
+    void restartClocks();
+    std::int64_t frameCount() const { return frame_; }
+    /// The app's frame-rate target and screen sleep (Application): the window reads them.
+    int targetFrameRate = -1;
+    int sleepTimeout = -2;
+
+    // ======================================================================== 5. services
+
+    Assets& assets() { return *assets_; }
+    PrefStore& prefs() { return *prefs_; }
+    Scheduler& scheduler() { return scheduler_; }
+    /// URLs, quit, notifications and ads: the window's own, or (by default) recorded for the drive
+    /// protocol. The engine does not own services handed to it.
+    Services& services() { return *services_; }
+    /// The headless services, always there: what was asked of them while no others were set.
+    RecordingServices& recording() { return *recorded_; }
+    AudioOut& audio() { return *audio_; }
+
+    // ======================================================================== 6. taps and the camera
+
+    /// The tap area (collider) under a world point: the latest in scene order among the enabled
+    /// ones of active nodes (kept nodes come after the scene). One scaled to nothing covers nothing.
+    Component* overlapPoint(Vec2 world) const;
+    /// The first enabled viewpoint (camera) of an active node, or null; `mainCamera` in
+    /// components/Camera.h gives it as a Camera.
+    Component* mainViewpoint() const;
+    /// Presses a UI button the way a click does; false when it is not interactable.
+    bool pressButton(Node* node);
+    /// A tap the game makes for the player (a key standing in for a finger): one touch begins at
+    /// the screen point in the next frame and ends in the frame after, as a quick finger would.
+    void tapOnBehalf(Vec2 screen) { tapsOnBehalf_.push_back(screen); }
+    /// The finger id of those taps: far above the ids of real fingers (the lowest ones free).
+    static constexpr int kFingerOnBehalf = 1000;
+
+    // ======================================================================== 7. for backends
+
+    /// Where finished touches go: the layer that owns buttons and cameras makes the router, and
+    /// whoever makes the engine hands it over (components/Installation.h) before the first frame.
+    void setTapRouter(std::unique_ptr<TapRouter> router) { tapRouter_ = std::move(router); }
     void setInput(InputFrame frame) { nextInput_ = std::move(frame); }
     const InputFrame& input() const { return input_; }
     /// The platform reports the app paused or resumed; delivered in the next frame. A pause also
@@ -117,91 +187,40 @@ public:
     /// clock: a step of exactly that runs it. 0 when a routine waits for the next frame; a huge
     /// number when nothing waits (at time scale 0 only what runs on unscaled time counts).
     double timeToNextEvent() const;
-
-    // --- time ---
-    float deltaTime() const { return delta_; }
-    float unscaledDeltaTime() const { return unscaledDelta_; }
-    float timeScale() const { return timeScale_; }
-    /// Throws DataError naming time.scale unless 0 <= s <= Time::kMaxTimeScale.
-    void setTimeScale(float s);
-    double time() const { return scheduler_.now(); }
-    double unscaledTime() const { return unscaledTime_; }
-    /// Sets the scaled and unscaled clocks back to 0; delayed calls, routines and timed
-    /// destruction keep the time they have left. The simulator starts every match so, making a
-    /// match the same whatever ran before it in the process.
-    void restartClocks();
-    std::int64_t frameCount() const { return frame_; }
-    int targetFrameRate = -1;
-    int sleepTimeout = -2;
-
-    // --- services ---
-    Assets& assets() { return *assets_; }
-    PrefStore& prefs() { return *prefs_; }
-    Scheduler& scheduler() { return scheduler_; }
-    /// The tap area (collider) under a world point: the latest in scene order among the enabled
-    /// ones of active nodes (kept nodes come after the scene). One scaled to nothing covers nothing.
-    Component* overlapPoint(Vec2 world) const;
-    /// The first enabled viewpoint (camera) of an active node, or null; `mainCamera` in
-    /// components/Camera.h gives it as a Camera.
-    Component* mainViewpoint() const;
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
-    void setScreenSize(int width, int height);
-    void setAudio(AudioOut* audio) { audio_ = audio; }
-    AudioOut& audio() { return *audio_; }
-    /// URLs, quit, notifications and ads: the window's own, or (by default) recorded for the drive
-    /// protocol. The engine does not own services handed to it.
-    void setServices(Services* services);
-    Services& services() { return *services_; }
-    /// The headless services, always there: what was asked of them while no others were set.
-    RecordingServices& recording() { return *recorded_; }
-    /// Work handed over from other threads (the main-thread dispatcher); runs on the main thread
-    /// in the next frame.
-    void post(std::function<void()> work) override;
+    /// Whether the next frame has something to show or do however soon it comes: a live animator
+    /// that moves (at time scale 0 only one on unscaled time), a tap made for the player on its
+    /// way, work posted from another thread. While not, a window may wait for input or for
+    /// timeToNextEvent() before its next frame.
+    bool wantsNextFrame() const;
     /// The drawables of the current lists, in scene order; the draw pass (components/) reads them.
     const std::vector<Role<Drawable>>& drawables();
     /// Runs onGui of every active behaviour that has it (when a frame is drawn).
     void runGui();
-    /// Presses a UI button the way a click does; false when it is not interactable.
-    bool pressButton(Node* node);
-    /// A tap the game makes for the player (a key standing in for a finger): one touch begins at
-    /// the screen point in the next frame and ends in the frame after, as a quick finger would.
-    void tapOnBehalf(Vec2 screen) { tapsOnBehalf_.push_back(screen); }
-    /// The finger id of those taps: far above the ids of real fingers (the lowest ones free).
-    static constexpr int kFingerOnBehalf = 1000;
-    /// Where finished touches go (installed once by the layer that owns buttons and cameras).
-    static void installTapRouter(TapRouter* router) { tapRouter_ = router; }
-
-    // --- used by nodes and components ---
-    void markStructureChanged() { structureDirty_ = true; }
-    void componentActivated(Component* c);
-    void componentDeactivated(Component* c);
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int width, int height);
+    void setAudio(AudioOut* audio) { audio_ = audio; }
+    /// The window's services in place of the recording ones; null puts those back.
+    void setServices(Services* services);
+    /// Work handed over from other threads (the main-thread dispatcher); runs on the main thread
+    /// in the next frame.
+    void post(std::function<void()> work) override;
+    /// The scene files, read ahead of a switch by the renderer's picture preparation.
     SceneLoader& loader() { return *loader_; }
 
 private:
-    void refreshLists();
-    void listSubtree(Node* n, std::uint32_t& seq);
-    void listNode(Node* n);
-    template <class F>
-    void forEachList(F&& f);
-    // A subtree that is added or goes changes the lists in place instead of having them made
-    // again (a pawn's firework comes and goes some thirty times a match).
-    void noteAddedSubtree(Node* root);
-    bool listAddedSubtree();
-    std::optional<std::uint32_t> placeBefore(const Node* added) const;
-    void unlistSubtree(Node* root);
-    /// On, on an active node, and not about to be destroyed: the frame's hot loops ask this often.
-    static bool isLive(const Component* c);
+    // What nodes and components tell the engine as they change.
+    friend class Node;
+    friend class Component;
+    void markStructureChanged() { lists_.markChanged(); }
+    void componentActivated(Component* c);
+    void componentDeactivated(Component* c);
+
+    // The frame's steps (docs/architecture.md, "One frame").
     void deliverInput();
     void addTapsOnBehalf();
     void runStarts();
     void runUpdates();
-    void advanceAnimators();
-    void advanceEachLiveAnimator(std::size_t from);
-    const std::vector<Role<Animated>>& animatorsOfThisPass() const;
-    void advanceOne(const Role<Animated>& a) const;
-    void listLiveAnimators();
-    void noteIfAnimator(Component& c);
     void runPosted();
     void flushDestroyed();
     void performPendingLoad();
@@ -212,7 +231,6 @@ private:
     Node* adopt(std::unique_ptr<Node> node, Node* parent);
 
     static inline Engine* running_ = nullptr;
-    static inline TapRouter* tapRouter_ = nullptr;
     Options options_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<PrefStore> prefs_;
@@ -221,9 +239,13 @@ private:
     AudioOut* audio_ = nullptr;
     std::unique_ptr<RecordingServices> recorded_;
     Services* services_ = nullptr;
+    std::unique_ptr<TapRouter> tapRouter_;
     Scheduler scheduler_;
     std::unique_ptr<Scene> current_;
     std::unique_ptr<Scene> kept_;
+    // Declared after the scenes: mutable, since the queries that read the lists bring them up to
+    // date first.
+    mutable FrameLists lists_{*this};
 
     InputFrame input_, nextInput_;
     std::vector<Vec2> tapsOnBehalf_, tapsOnBehalfEnding_;
@@ -237,41 +259,7 @@ private:
     // Behaviours are being called (a frame, a scene made or ended, a press, onGui): a scene load
     // asked for now waits for the end of the frame.
     bool callingBehaviours_ = false;
-    bool structureDirty_ = true;
-    std::uint64_t listsMade_ = 0;  // rebuilds of the lists so far
-    // The one subtree put into the lists in place since the last rebuild: its nodes have no place
-    // numbers, so another subtree can be placed in place only once it has gone again (the handle
-    // reads as empty then).
-    NodeRef unnumberedSubtree_;
-    // The one subtree added since the lists were last asked for, when that is the only change
-    // (empty again if it went before they were).
-    NodeRef addedSubtree_;
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    /// Every node of a name, in depth-first order; rebuilt with the lists (names stay as keys).
-    std::unordered_map<std::string, std::vector<Node*>, NameHash, std::equal_to<>> byName_;
-    std::vector<Component*> updaters_, guis_, pausables_;
-    std::vector<Role<Animated>> animators_;
-    std::vector<Role<TapArea>> tapAreas_;
-    std::vector<Role<Viewpoint>> viewpoints_;
-    std::vector<Role<Drawable>> drawables_;
     std::vector<Component*> startQueue_;
-    // Copies of the lists the frame walks, kept between frames so that a frame allocates nothing:
-    // behaviours may add or destroy nodes, or ask the collider query, in the middle of a walk.
-    std::vector<Component*> updaterWalk_;
-    // The animators' list as the animation pass found it, kept only when the lists are rebuilt
-    // during the pass (a frame that builds nothing copies nothing).
-    std::vector<Role<Animated>> animatorWalk_;
-    bool animatorPassRunning_ = false, animatorsKeptForPass_ = false;
-    // Most animators of the game scene sit on switched-off nodes (a pawn's blink, the dice of the
-    // seats not in turn). The frame's animation pass and the fast clock's search visit only those
-    // that were live when last listed: positions in animators_, listed again once an animator has
-    // been switched on or off (or the lists rebuilt) since.
-    std::vector<std::size_t> liveAnimators_, liveAnimatorWalk_;
-    std::uint64_t animatorSwitches_ = 1;   // animators switched on or off, and list rebuilds, so far
-    std::uint64_t liveListedAt_ = 0;       // the count when liveAnimators_ was made
     std::vector<NodeRef> destroyQueue_;
 
     int pendingLoad_ = -1;

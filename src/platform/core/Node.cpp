@@ -80,14 +80,14 @@ Node::Node(Engine& engine, std::string name)
 Node::~Node() {
     *cell_ = nullptr;
     children_.clear();
-    forgetAsked();
+    lookups_.forget();
     components_.clear();
 }
 
 void Node::setName(std::string name) {
     engine_.markStructureChanged();  // lookups by name may answer differently now
     name_ = std::move(name);
-    nameIndexEntry_ = nullptr;
+    listed_.nameEntry = nullptr;
 }
 
 void Node::setActive(bool active) {
@@ -175,7 +175,7 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
     c->node_ = this;
     if (!c->info_) c->info_ = Registry::find(std::type_index(typeid(*c)));
     components_.push_back(std::move(component));
-    forgetAsked();
+    lookups_.forget();
     engine_.markStructureChanged();
     if (activeInHierarchy_) engine_.componentActivated(c);
     return c;

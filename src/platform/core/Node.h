@@ -9,6 +9,7 @@
 #include "platform/core/Arg.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/NodeInternals.h"
 #include "platform/core/NodeRef.h"
 
 namespace platform {
@@ -72,19 +73,7 @@ public:
     template <class T>
     T* get() const {
         static const ClassInfo* const exact = registeredClassOf(typeid(T));
-        if (exact) {
-            if (asked_[0].info == exact) return static_cast<T*>(asked_[0].found);
-            if (asked_[1].info == exact) return static_cast<T*>(asked_[1].found);
-            Component* found = nullptr;
-            for (const auto& c : components_)
-                if (c->info_ == exact) {
-                    found = c.get();
-                    break;
-                }
-            asked_[1] = asked_[0];
-            asked_[0] = {exact, found};
-            return static_cast<T*>(found);
-        }
+        if (exact) return static_cast<T*>(lookups_.find(exact, components_));
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
@@ -107,7 +96,6 @@ public:
     NodeRef ref() const { return NodeRef(this); }
     Engine& engine() const { return engine_; }
     Scene* scene() const { return scene_; }
-    /// Whether the node goes at the end of this frame (it or a node above it was destroyed).
     /// Destroyed in this frame (itself or a node above it): it is gone at the end of the frame.
     bool destroyPending() const { return destroyPending_; }
     /// Path of names from the root ("Board/Tiles/12"), with [k] where siblings share a name.
@@ -115,6 +103,7 @@ public:
 
 private:
     friend class Engine;
+    friend class FrameLists;
     friend class Scene;
     friend class NodeRef;
     friend struct NodeBuilder;
@@ -125,14 +114,6 @@ private:
 
     Engine& engine_;
     std::string name_;
-    // This name's entry in the engine's index of names, once the index has met the node: the lists
-    // are rebuilt whenever a pawn's firework comes or goes, and the name is not hashed again then.
-    std::vector<Node*>* nameIndexEntry_ = nullptr;
-    // Where the engine's last rebuild of its lists met the node, and the last node below it, in
-    // depth-first order (valid while listedIn_ is that rebuild's number): a subtree that comes or
-    // goes is put into or taken out of the lists in place.
-    std::uint64_t listedIn_ = 0;
-    std::uint32_t listSeq_ = 0, listSeqLast_ = 0;
     std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
@@ -144,15 +125,8 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    // The two classes last asked for by get() and what they found: a pawn's node is asked for its
-    // pawn and its cue many times a turn. Components are only ever added, and adding one forgets
-    // the answers.
-    struct Asked {
-        const ClassInfo* info = nullptr;
-        Component* found = nullptr;
-    };
-    mutable Asked asked_[2];
-    void forgetAsked() { asked_[0] = asked_[1] = {}; }
+    detail::LookupCache lookups_;  // get<T>()'s last answers
+    detail::ListPlace listed_;     // where the frame's lists last met the node
     std::shared_ptr<Node*> cell_;
 };
 

@@ -32,6 +32,9 @@ public:
     virtual void advance(float delta) = 0;
     /// Seconds of its own clock until its next event or state change, or a large number.
     virtual double timeToNextEvent() const = 0;
+    /// Whether what it shows changes as its clock moves on (a clip with tracks playing, not one
+    /// held at its end): the window draws every frame while one does.
+    virtual bool moving() const = 0;
     /// Asked of every live animator in every frame, so it is a plain read.
     Clock clock() const { return clock_; }
     void setClock(Clock clock) { clock_ = clock; }

@@ -30,7 +30,7 @@ struct NodeBuilder {
         c->enabled_ = enabled;
         c->awoken_ = c->started_ = c->enabledNotified_ = false;
         n.components_.push_back(std::move(c));
-        n.forgetAsked();
+        n.lookups_.forget();
     }
 };
 

@@ -324,7 +324,7 @@ json DriveSession::dispatch(const std::string& line) {
     const auto& table = commands();
     const auto cmd =
         std::find_if(table.begin(), table.end(), [&](const Command& c) { return name == c.name; });
-    if (cmd == table.end()) throw DataError("unknown command " + quoteWord(name));
+    if (cmd == table.end()) return dispatchExtension(name, head.rest);
 
     const drive::CommandLine tail = drive::splitWords(
         head.rest, cmd->lastIsRestOfLine ? cmd->maxArgs - 1 : std::numeric_limits<std::size_t>::max());
@@ -334,6 +334,27 @@ json DriveSession::dispatch(const std::string& line) {
         throw DataError("usage: " + std::string(cmd->name) + (*cmd->usage ? " " : "") + cmd->usage);
     return (this->*cmd->run)(args);
 }
+
+json DriveSession::dispatchExtension(const std::string& name, const std::string& rest) {
+    const auto ext = std::find_if(extensions_.begin(), extensions_.end(),
+                                  [&](const Extension& e) { return name == e.name; });
+    if (ext == extensions_.end()) throw DataError("unknown command " + quoteWord(name));
+    const Args args = drive::splitWords(rest).words;
+    if (args.size() < ext->minArgs || args.size() > ext->maxArgs)
+        throw DataError("usage: " + ext->name + (ext->usage.empty() ? "" : " ") + ext->usage);
+    return ext->run(args);
+}
+
+void DriveSession::addCommand(Extension command) {
+    const auto& table = commands();
+    const bool builtIn = std::any_of(table.begin(), table.end(), [&](const Command& c) { return command.name == c.name; });
+    const bool added = std::any_of(extensions_.begin(), extensions_.end(),
+                                   [&](const Extension& e) { return command.name == e.name; });
+    if (builtIn || added) throw DataError("the drive command " + quoteWord(command.name) + " exists already");
+    extensions_.push_back(std::move(command));
+}
+
+Node* DriveSession::node(const std::string& word) { return finder_.node(word); }
 
 void DriveSession::runFrames(std::int64_t count, float delta) {
     for (std::int64_t i = 0; i < count; ++i) stepFrame(delta);

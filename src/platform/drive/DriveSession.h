@@ -32,6 +32,21 @@ public:
     /// Answers one command line. Never throws: whatever goes wrong is an {"ok":false} answer.
     json handle(const std::string& line);
 
+    /// A command that a layer above the engine adds to the protocol (the game's `roll` and
+    /// `place`): it is handed the words after its name, `minArgs` to `maxArgs` of them, and
+    /// answers with what goes beyond "ok"; whatever it throws is the error answer.
+    struct Extension {
+        std::string name;
+        std::string usage;  // the words after the name, for the usage error
+        std::size_t minArgs = 0, maxArgs = 0;
+        std::function<json(const std::vector<std::string>& words)> run;
+    };
+    /// Adds a command to this session. Throws DataError when the name is taken.
+    void addCommand(Extension command);
+    /// The node a NODE word names (a path, a bare name, or #N of the last find); throws a
+    /// DataError naming the word when it names none.
+    Node* node(const std::string& word);
+
     /// Longest command line taken; a longer one is answered with an error.
     static constexpr std::size_t kMaxLineBytes = 64 * 1024;
     /// Most frames one command may run (frames, wait).
@@ -42,6 +57,7 @@ private:
     struct Command;
     static const std::vector<Command>& commands();
     json dispatch(const std::string& line);
+    json dispatchExtension(const std::string& name, const std::string& rest);
 
     json load(const Args& a);
     json frames(const Args& a);
@@ -86,6 +102,7 @@ private:
     Engine& engine_;
     Screenshotter screenshot_;
     drive::NodeFinder finder_;
+    std::vector<Extension> extensions_;
 };
 
 }  // namespace platform

@@ -200,7 +200,7 @@ void HouseAds::earn(Reports& r) {
     if (!showing_ || showing_->rewarded) return;
     showing_->rewarded = true;
     r.push_back([this] {
-        mainThread_.post([] {
+        mainThread_.post([this] {
             if (screen_) screen_->rewarded();
         });
     });
@@ -212,7 +212,7 @@ void HouseAds::close(Reports& r) {
     const std::shared_ptr<Ad> ad = std::move(showing_);
     ad->stage = Ad::Stage::Shown;
     r.push_back([this] {
-        mainThread_.post([] {
+        mainThread_.post([this] {
             if (screen_) screen_->shut();
         });
     });

@@ -84,8 +84,9 @@ public:
     };
     State state() const;
 
-    /// The screen the ads are shown on (one for the process, installed by the engine's components).
-    static void installScreen(AdScreen* screen) { screen_ = screen; }
+    /// The screen the ads are shown on, handed over by whoever makes the engine
+    /// (components/Installation.h); without one an ad shows nothing.
+    void setScreen(std::unique_ptr<AdScreen> screen) { screen_ = std::move(screen); }
 
 private:
     class Ad;
@@ -116,7 +117,7 @@ private:
 
     MainThreadDispatcher& mainThread_;
     std::function<void(nlohmann::json)> record_;
-    static inline AdScreen* screen_ = nullptr;
+    std::unique_ptr<AdScreen> screen_;
 
     mutable std::mutex mutex_;
     std::condition_variable workDue_, reported_;

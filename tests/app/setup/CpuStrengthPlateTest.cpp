@@ -71,8 +71,9 @@ TEST_F(CpuStrengthPlateTest, AnOddValueInTheStorePlaysNormal) {
 }
 
 TEST_F(CpuStrengthPlateTest, APersonsSeatShowsNoMarkAndTakesNoStrength) {
-    game::UserSelectionStatics::RedPlayerState = PlayerState::User;
     open();
+    game::UserSelectionStatics::RedPlayerState = PlayerState::User;  // as the seat row makes it
+    steps(1);
     EXPECT_FALSE(node("Screen/SeatCards/RedCard/Strength/Mark")->activeSelf());
     pressRedPlate();
     EXPECT_EQ(red(), CpuStrength::Normal);

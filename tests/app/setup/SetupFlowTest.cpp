@@ -105,8 +105,9 @@ TEST_F(SetupFlowTest, MenuSetUpMatchGameOverHomeAndSetUpAgain) {
     ok("press Screen/BoardRow/Buttons/Board1");
     ok("tap Screen/Rules/RuleSafeCells/Switch/SafeCells");
     ok("tap Screen/PawnsRow/Buttons/Pawns3");
-    // Every choice lives in the match record, for the process only.
-    EXPECT_EQ(ok("prefs")["values"], json::object());
+    // Every choice lives in the match record, for the process only: the store holds nothing but
+    // the mark that a screen with a back key has started.
+    EXPECT_EQ(ok("prefs")["values"], (json{{"FirstBootUp", {{"type", "int"}, {"value", 1}}}}));
     ok("tap Screen/Play");
     waitForScene(3);
     EXPECT_EQ(get("UserSelection.GreenPlayerState"), "User");

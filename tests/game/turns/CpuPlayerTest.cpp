@@ -122,6 +122,31 @@ TEST_F(CpuPlayerTest, TheHomePassNeverWalksOverABlockade) {
     }
 }
 
+TEST_F(CpuPlayerTest, TheHomePassWaitsForTheColoursFirstCaptureWhereTheRuleIsPlayed) {
+    // Red on 56 with an exact 2 home on die 1; die 2 (a 1) is the only other move. Before Red has
+    // captured the home pass does not count the 2; once it has, it does.
+    for (const bool captured : {false, true}) {
+        SCOPED_TRACE(captured ? "after a capture" : "before any capture");
+        open();
+        AppController::CaptureBeforeHome = true;
+        CoinStatics::CurrentTurn = PawnType::Red;
+        put(PawnType::Red, 0, 56, "12");
+        for (int p = 0; p < 4; ++p) pawn(PawnType::Red, p).hasKilledOpponent = captured;
+        roll(2, 1);
+
+        decide(PawnType::Red);
+
+        const std::vector<std::string> log = platform::Log::takeCapturedLines();
+        if (captured) {
+            EXPECT_THAT(log, Contains("Coming Home"));
+            EXPECT_EQ(AppController::DiceRandomNumber, 0);
+        } else {
+            EXPECT_THAT(log, Not(Contains(HasSubstr("Coming Home"))));
+        }
+        AppController::CaptureBeforeHome = false;
+    }
+}
+
 TEST_F(CpuPlayerTest, APawnThatMayUseEitherDieTakesEachAboutHalfOfTheTime) {
     open();
     constexpr int kRolls = 400;

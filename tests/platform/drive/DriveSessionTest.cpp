@@ -323,6 +323,25 @@ TEST_F(DriveSessionTest, MalformedLinesAnswerAnErrorNamingTheFault) {
     EXPECT_EQ(expectOk("scene")["index"], 0) << "the session goes on";
 }
 
+TEST_F(DriveSessionTest, ALayerAboveAddsCommandsOfItsOwn) {
+    std::vector<std::string> heard;
+    session_->addCommand({"echo", "NODE [WORD]", 1, 2, [&](const std::vector<std::string>& w) {
+                              heard = w;
+                              if (w.size() == 2 && w[1] == "fail") throw DataError("echo failed");
+                              return json{{"path", session_->node(w[0])->path()}};
+                          }});
+    EXPECT_EQ(expectOk("echo Back")["path"], "Board/Back");
+    EXPECT_THAT(heard, ElementsAre("Back"));
+    EXPECT_EQ(ask("echo Back \"two words\" three")["error"], "usage: echo NODE [WORD]");
+    EXPECT_EQ(ask("echo Back fail")["error"], "echo failed");
+    EXPECT_THAT(ask("echo Nowhere")["error"].get<std::string>(), HasSubstr("Nowhere"));
+    // A name is taken once, whether the protocol's or another layer's.
+    for (const char* taken : {"tap", "echo"})
+        EXPECT_THROW(session_->addCommand({taken, "", 0, 0, [](const std::vector<std::string>&) { return json::object(); }}),
+                     DataError)
+            << taken;
+}
+
 TEST_F(DriveSessionTest, RunAnswersEveryLineWithOneJsonLine) {
     std::istringstream in("frames 1\n\nfrobnicate\r\n\x01\xff\n" +
                           std::string(DriveSession::kMaxLineBytes + 1, 'x') + "\nget Coin.CurrentTurn");

@@ -11,6 +11,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/render/FrameChange.h"
 
 namespace platform::sdl {
 namespace {
@@ -26,6 +27,9 @@ constexpr int kMaxFontPx = 512;
 // A picture copied larger than this many target sides goes through drawMagnifiedPart: the copy
 // scales its whole destination first, and at a huge zoom one texel is already that large.
 constexpr float kMaxCopySides = 3.0f;
+// Rounds of taking in whole the items a frame drawn in part would cut unevenly, before the whole
+// frame is drawn instead.
+constexpr int kAreaRounds = 4;
 // Width of the soft edge of a rectangle, in pixels: it stands in for anti-aliasing.
 constexpr float kFeather = 1.0f;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
@@ -219,15 +223,6 @@ std::vector<int> fanWithRim(int outlinePoints) {
     return indices;
 }
 
-bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-/// Whether two items put the same pixels on the target.
-bool looksTheSame(const DrawItem& a, const DrawItem& b) {
-    return a.kind == b.kind && a.sprite == b.sprite && a.cx == b.cx && a.cy == b.cy && a.w == b.w && a.h == b.h &&
-           a.rotation == b.rotation && sameColour(a.tint, b.tint) && a.radius == b.radius && a.text == b.text &&
-           a.fontPx == b.fontPx && a.bold == b.bold && a.align == b.align;
-}
-
 /// How many items from the bottom up two frames have in common.
 std::size_t commonBottom(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
     const std::size_t n = std::min(a.size(), b.size());
@@ -246,12 +241,6 @@ DrawList frameSettingsOf(const DrawList& list) {
     return settings;
 }
 
-bool sameSettings(const DrawList& a, const DrawList& b) {
-    return a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight && sameColour(a.background, b.background) &&
-           sameColour(a.letterbox, b.letterbox) && a.viewportX == b.viewportX && a.viewportY == b.viewportY &&
-           a.viewportW == b.viewportW && a.viewportH == b.viewportH;
-}
-
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const Assets& assets)
@@ -265,6 +254,8 @@ DrawListRenderer::~DrawListRenderer() = default;
 
 void DrawListRenderer::render(const DrawList& list) {
     const SDL_Rect view = viewportRect(list);
+    sprites_.setNow(clockNow());
+    texts_.setNow(clockNow());
     adoptPreparedPictures();
     const std::optional<std::size_t> cover = topmostCover(list, view);
     loadNewPictures(list, cover.value_or(0));
@@ -274,6 +265,55 @@ void DrawListRenderer::render(const DrawList& list) {
     if (view.w > 0 && view.h > 0) drawItems(list, first, list.items.size(), view);
     lastItems_ = list.items;
     lastFrame_ = frameSettingsOf(list);
+}
+
+ScreenRect DrawListRenderer::render(const DrawList& list, const ScreenRect& area) {
+    const ScreenRect drawn = areaCuttingCleanly(list, area);
+    area_ = SDL_Rect{drawn.x, drawn.y, drawn.w, drawn.h};
+    SDL_RenderSetClipRect(renderer_, &*area_);
+    render(list);
+    area_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return drawn;
+}
+
+ScreenRect DrawListRenderer::areaCuttingCleanly(const DrawList& list, ScreenRect area) {
+    const SDL_Rect view = viewportRect(list);
+    const ScreenRect screen{0, 0, list.screenWidth, list.screenHeight};
+    // Each item taken in whole may reach across another one's edge: a few rounds settle it.
+    for (int round = 0; round < kAreaRounds; ++round) {
+        bool grew = false;
+        for (const DrawItem& item : list.items) {
+            const ScreenRect box = intersect(itemBounds(item), screen);
+            if (intersect(box, area).empty() || unite(area, box) == area || cutsCleanly(item, view)) continue;
+            area = unite(area, box);
+            grew = true;
+        }
+        if (!grew) return area;
+    }
+    return screen;
+}
+
+bool DrawListRenderer::cutsCleanly(const DrawItem& item, const SDL_Rect& view) {
+    switch (item.kind) {
+        case DrawItem::Kind::Text:
+            return true;  // copied at its own size (turned, as a whole)
+        case DrawItem::Kind::Rect:
+            return coversTarget(item, view);  // a fill; other rects are triangles
+        case DrawItem::Kind::Sprite:
+            break;
+    }
+    if (item.rotation != 0) return true;  // turned as a whole, then copied
+    if (!item.sprite || !finiteItem(item)) return true;  // not drawn
+    // A scaled copy that is cut samples its picture a little elsewhere than a whole one.
+    SDL_Texture* texture = cachedPicture(*item.sprite, rasterSide(item.w, view), rasterSide(item.h, view));
+    int tw = 0, th = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    return std::abs(tw - item.w) <= 1 && std::abs(th - item.h) <= 1;
+}
+
+const SDL_Rect* DrawListRenderer::screenArea() const {
+    return area_ && !SDL_GetRenderTarget(renderer_) ? &*area_ : nullptr;
 }
 
 std::size_t DrawListRenderer::drawBottom(const DrawList& list, const SDL_Rect& view) {
@@ -335,14 +375,20 @@ bool DrawListRenderer::makeBackdrop(const DrawList& list, std::size_t count, con
 void DrawListRenderer::drawBackground(const DrawList& list, const SDL_Rect& view) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     setDrawColour(renderer_, list.letterbox);
-    SDL_RenderClear(renderer_);
+    if (const SDL_Rect* area = screenArea())
+        SDL_RenderFillRect(renderer_, area);  // a clear would reach beyond it
+    else
+        SDL_RenderClear(renderer_);
     if (view.w <= 0 || view.h <= 0) return;
     setDrawColour(renderer_, list.background);
     SDL_RenderFillRect(renderer_, &view);
 }
 
 void DrawListRenderer::drawItems(const DrawList& list, std::size_t first, std::size_t end, const SDL_Rect& view) {
-    SDL_RenderSetClipRect(renderer_, &view);
+    SDL_Rect clip = view;
+    if (const SDL_Rect* area = screenArea()) SDL_IntersectRect(&view, area, &clip);
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (std::size_t i = first; i < end; ++i) {
         const DrawItem& item = list.items[i];
@@ -363,7 +409,7 @@ void DrawListRenderer::drawItems(const DrawList& list, std::size_t first, std::s
                 break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, screenArea());
 }
 
 void DrawListRenderer::drawSprite(const DrawItem& item, const SDL_Rect& view) {
@@ -547,6 +593,20 @@ bool DrawListRenderer::hiddenByCover(const DrawList& list) {
 }
 
 bool DrawListRenderer::picturesReady(const DrawList& list) { return missingPictures(list, Fit::Near).empty(); }
+
+double DrawListRenderer::clockNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+
+std::size_t DrawListRenderer::forgetOutgrownSizes(double seconds) {
+    const double before = clockNow() - seconds;
+    const std::size_t pictures = sprites_.dropOutgrown(before, [](const SpriteKey& k) { return std::get<0>(k); });
+    const std::size_t labels = texts_.dropOutgrown(before, [](const TextKey& k) {
+        const auto& [text, pixelSize, bold, align] = k;
+        return std::tuple{text, bold, align};
+    });
+    return pictures + labels;
+}
+
+bool DrawListRenderer::preparing() { return !textsToPrepare_.empty() || workers_.busy(); }
 
 void DrawListRenderer::adoptPreparedPictures() {
     for (PictureWorkers::Finished& done : workers_.takeFinished(kPreparedBytesPerFrame))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameChange.h"
 
 namespace platform {
 class Assets;
@@ -33,14 +35,29 @@ public:
     /// Letterbox bars, the camera's background, then every item in list order, clipped to the
     /// camera's viewport. Does not present.
     void render(const DrawList& list);
+    /// The same within `area` only: the rest of the target keeps the frame this renderer drew
+    /// last, so `area` must hold every pixel that differs between the two (`frameChange`). The
+    /// area is widened to take in whole every item that a cut would draw unlike a whole drawing
+    /// (a scaled copy, a rounded rect); returns the area drawn.
+    ScreenRect render(const DrawList& list, const ScreenRect& area);
     /// The pictures a frame still to come will show (the next screen's, while its fade runs), in
     /// place of those asked for before; an empty list asks for none. Those not in the cache are
     /// rasterised on worker threads, and each later frame makes the textures of a few that are
     /// done, so the frame that first shows them finds them ready.
     void prepare(const DrawList& upcoming);
+    /// Whether pictures asked for by `prepare` are still on their way (each frame that draws, and
+    /// each call of `adoptPreparedPictures`, takes a few).
+    bool preparing();
+    /// Makes the textures of a few pictures the workers have finished, within a frame's share of
+    /// the work: for a frame that draws nothing, so the preparation goes on beside it.
+    void adoptPreparedPictures();
     /// Whether the list's frame shows nothing below an opaque rect over its whole viewport (the
     /// fade's cover at its end).
     static bool hiddenByCover(const DrawList& list);
+    /// Lets go of the sizes of a picture or label that a newer size of it has replaced for
+    /// `seconds` or more (a dialog grown in is drawn at every size on its way). Returns how many
+    /// went.
+    std::size_t forgetOutgrownSizes(double seconds);
     /// Whether every picture the list shows is in the cache: a frame of it rasterises none.
     bool picturesReady(const DrawList& list);
 
@@ -58,6 +75,14 @@ private:
     /// the first item still to draw.
     std::size_t drawBottom(const DrawList& list, const SDL_Rect& view);
     void drawBackground(const DrawList& list, const SDL_Rect& view);
+    /// Seconds of SDL's steady clock: when the caches' entries were last used.
+    static double clockNow();
+    /// `area`, grown until it cuts only items that come out the same when cut.
+    ScreenRect areaCuttingCleanly(const DrawList& list, ScreenRect area);
+    /// Whether an item drawn cut by the area's edge puts the same pixels inside it as drawn whole.
+    bool cutsCleanly(const DrawItem& item, const SDL_Rect& view);
+    /// The area a frame drawn in part is held to, while the target is the screen; else null.
+    const SDL_Rect* screenArea() const;
     void drawItems(const DrawList& list, std::size_t first, std::size_t end, const SDL_Rect& view);
     /// A backdrop of the target's size for the first `count` items of `list`; false when the
     /// renderer cannot draw into a picture.
@@ -86,8 +111,6 @@ private:
     /// read and rasterised on every core at once, so a new screen does not wait for them one after
     /// the other.
     void loadNewPictures(const DrawList& list, std::size_t from);
-    /// Textures of a few pictures the workers have finished, within a frame's share of the work.
-    void adoptPreparedPictures();
     /// Makes the texture of a loaded picture and caches it; a picture that failed is logged once.
     SDL_Texture* keepPicture(const SpriteKey& key, const Sprite& sprite, LoadedPicture picture);
     /// The cache key of a label's texture; none for an item that draws no text.
@@ -102,6 +125,7 @@ private:
     TextureCache<TextKey> texts_;
     FontPtr regular_, bold_;
     Backdrop backdrop_;
+    std::optional<SDL_Rect> area_;  // set while a frame is drawn in part
     /// The viewport in the colour of the last translucent cover (one kept, remade for another size).
     struct Plain {
         TexturePtr picture;

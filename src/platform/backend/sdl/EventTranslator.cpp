@@ -81,9 +81,11 @@ void EventTranslator::handle(const SDL_Event& e) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             setPaused(true);
+            setHidden(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             setPaused(false);
+            setHidden(false);
             break;
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -112,10 +114,25 @@ void EventTranslator::windowEvent(const SDL_WindowEvent& w) {
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             setPaused(true);
+            setHidden(true);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            setHidden(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            setPaused(false);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
             setPaused(false);
+            setHidden(false);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            setHidden(false);
+            redrawWhole_ = true;  // what the window showed may be lost
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            redrawWhole_ = true;
             break;
         case SDL_WINDOWEVENT_CLOSE:
             quit_ = true;
@@ -123,6 +140,11 @@ void EventTranslator::windowEvent(const SDL_WindowEvent& w) {
         default:
             break;
     }
+}
+
+void EventTranslator::setHidden(bool hidden) {
+    if (hidden_ && !hidden) redrawWhole_ = true;
+    hidden_ = hidden;
 }
 
 void EventTranslator::setPaused(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
@@ -14,7 +15,7 @@ void setInputHints();
 /// Turns SDL events into the engine's input: the left mouse button is one finger, every real
 /// touch a finger of its own; Escape and the Android back key are the back key; Space, Enter,
 /// Tab (with or without Shift), the arrows, 1 and 2 are the game's keys; focus, minimising
-/// and backgrounding pause the app. Positions are the engine's screen pixels (the drawable size,
+/// and backgrounding pause the app, and minimising, hiding and backgrounding hide it. Positions are the engine's screen pixels (the drawable size,
 /// which differs from window coordinates on a high-DPI screen).
 class EventTranslator {
 public:
@@ -26,6 +27,11 @@ public:
     InputFrame takeFrame();
     /// Pause (true) and resume (false) since the last call; each change once.
     std::vector<bool> takePauseChanges();
+    /// Minimised, hidden, or (on a phone) in the background: nothing drawn can be seen.
+    bool hidden() const { return hidden_; }
+    /// Whether the window must be drawn whole again since the last call (shown again, exposed,
+    /// resized): what it showed may be lost.
+    bool takeRedrawWhole() { return std::exchange(redrawWhole_, false); }
     /// The window was closed or the system asked the app to quit.
     bool quitRequested() const { return quit_; }
 
@@ -57,6 +63,7 @@ private:
     void windowEvent(const SDL_WindowEvent& event);
     void keyDown(const SDL_KeyboardEvent& event);
     void setPaused(bool paused);
+    void setHidden(bool hidden);
     Vec2 fromWindow(int x, int y) const;
     Vec2 fromNormalised(float x, float y) const;
 
@@ -64,6 +71,8 @@ private:
     InputFrame pending_;
     std::vector<bool> pauseChanges_;
     bool paused_ = false;
+    bool hidden_ = false;
+    bool redrawWhole_ = false;
     bool quit_ = false;
     float windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
 };

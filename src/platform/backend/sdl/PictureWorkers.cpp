@@ -73,6 +73,11 @@ void PictureWorkers::want(const std::vector<Job>& jobs) {
     changed_.notify_all();
 }
 
+bool PictureWorkers::busy() {
+    const std::lock_guard lock(mutex_);
+    return !queue_.empty() || !drawing_.empty() || !finished_.empty();
+}
+
 std::vector<PictureWorkers::Finished> PictureWorkers::takeFinished(std::size_t bytes) {
     const std::lock_guard lock(mutex_);
     std::vector<Finished> out;

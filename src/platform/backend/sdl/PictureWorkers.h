@@ -60,6 +60,8 @@ public:
     /// Pictures finished since, oldest first: at least one when any is, then more while their
     /// pixels come to at most `bytes`.
     std::vector<Finished> takeFinished(std::size_t bytes);
+    /// Whether pictures are still queued, being drawn or waiting to be taken.
+    bool busy();
 
     enum class Claim { Finished, Drawing, NotHere };
     /// For a frame that needs the picture now: takes it when finished, says so while a worker is

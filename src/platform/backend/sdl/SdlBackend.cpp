@@ -1,29 +1,20 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <utility>
 
-#include "platform/backend/sdl/DrawListRenderer.h"
-#include "platform/backend/sdl/EventTranslator.h"
 #include "platform/backend/sdl/MixerAudio.h"
-#include "platform/backend/sdl/NextScreen.h"
 #include "platform/backend/sdl/PngFile.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SoftwareRender.h"
 #include "platform/backend/sdl/SdlServices.h"
-#include "platform/components/DrawPass.h"
+#include "platform/backend/sdl/WindowFrames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace platform::sdl {
 namespace {
-
-// A stall (a dragged window, a breakpoint) is not a leap in game time.
-constexpr float kMaxFrameSeconds = 0.1f;
-constexpr int kDefaultFrameRate = 60;
 
 /// A 9:16 window as tall as most of the desktop allows.
 SDL_Point fittedWindowSize(const WindowOptions& options) {
@@ -99,97 +90,10 @@ private:
     SdlServices services_;
 };
 
-/// Real elapsed time per frame, and a sleep (never a spin) until the next frame is due.
-class FramePacer {
-public:
-    FramePacer()
-        : frequency_(SDL_GetPerformanceFrequency()), last_(SDL_GetPerformanceCounter()), due_(last_) {}
-
-    /// Seconds since the previous call, at most kMaxFrameSeconds.
-    float tick() {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds = static_cast<double>(now - last_) / static_cast<double>(frequency_);
-        last_ = now;
-        return std::min(static_cast<float>(seconds), kMaxFrameSeconds);
-    }
-
-    /// With vsync the present has usually waited already and this returns at once; without it (or
-    /// with a lower target than the display's rate) it sleeps the rest of the frame.
-    void waitForNextFrame(int framesPerSecond) {
-        const Uint64 period =
-            frequency_ / static_cast<Uint64>(framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate);
-        due_ += period;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (now >= due_) {
-            if (now - due_ > period) due_ = now;  // far behind: start afresh rather than rush to catch up
-            return;
-        }
-        SDL_Delay(static_cast<Uint32>((due_ - now) * 1000 / frequency_));
-    }
-
-private:
-    Uint64 frequency_, last_, due_;
-};
-
-/// Follows the game's screen-sleep setting: -1 keeps the screen awake, anything else leaves it to
-/// the system.
-class ScreenSleep {
-public:
-    void follow(int sleepTimeout) {
-        if (sleepTimeout == applied_) return;
-        applied_ = sleepTimeout;
-        if (sleepTimeout == -1)
-            SDL_DisableScreenSaver();
-        else
-            SDL_EnableScreenSaver();
-    }
-
-private:
-    int applied_ = INT_MIN;
-};
-
 /// The engine's screen is the window's drawable area (more pixels than window coordinates on a
 /// high-DPI screen). False while there is none, as when minimised.
 bool drawableSize(SDL_Renderer* renderer, int& width, int& height) {
     return SDL_GetRendererOutputSize(renderer, &width, &height) == 0 && width > 0 && height > 0;
-}
-
-void followWindowSize(SDL_Window* window, SDL_Renderer* renderer, EventTranslator& input, Engine& engine) {
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    if (!drawableSize(renderer, dw, dh)) return;
-    SDL_GetWindowSize(window, &ww, &wh);
-    input.setSizes(ww, wh, dw, dh);
-    if (dw != engine.screenWidth() || dh != engine.screenHeight()) engine.setScreenSize(dw, dh);
-}
-
-/// Frames until the player closes the window or the game quits: events in, one engine step of
-/// real elapsed time, the frame out. Sounds reach the speakers from the frame the mixer is open in.
-void runFrames(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, MixerAudio* mixer) {
-    DrawListRenderer drawer(renderer, engine.assets());
-    EventTranslator input;
-    FramePacer pacer;
-    ScreenSleep screenSleep;
-    DrawList frame;
-    NextScreen nextScreen;
-    bool shown = false;
-    while (true) {
-        followWindowSize(window, renderer, input, engine);
-        pumpEvents(input);
-        if (input.quitRequested() || engine.services().system().quitRequested()) return;
-        for (bool paused : input.takePauseChanges()) engine.reportAppPaused(paused);
-        engine.setInput(input.takeFrame());
-        if (mixer) mixer->finishOpening();
-        engine.step(pacer.tick());
-        if (engine.services().system().quitRequested()) return;
-        screenSleep.follow(engine.sleepTimeout);
-        buildDrawList(engine, frame);
-        drawer.render(frame);
-        nextScreen.follow(engine, drawer, frame);
-        SDL_RenderPresent(renderer);
-        // The launch benchmark times the way from process start to this line.
-        if (!std::exchange(shown, true)) Log::line("Window: first frame shown");
-        pacer.waitForNextFrame(engine.targetFrameRate);
-    }
 }
 
 }  // namespace
@@ -223,7 +127,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     const EngineHookup hookup(engine, mixer.get());
     if (int w = 0, h = 0; drawableSize(renderer.get(), w, h)) engine.setScreenSize(w, h);
     if (options.startScene >= 0) engine.loadScene(options.startScene);
-    runFrames(engine, window.get(), renderer.get(), mixer.get());
+    WindowFrames frames(engine, window.get(), renderer.get(), mixer.get());
+    while (frames.runFrame()) frames.waitForNextFrame();
     engine.reportAppQuit();
     return 0;
 }

@@ -204,6 +204,39 @@ TEST_F(EventTranslatorTest, LosingTheFocusCancelsHeldFingersAndPausesOnce) {
     EXPECT_THAT(translator_.takePauseChanges(), ElementsAre(true, false));
 }
 
+// Out of sight nothing is drawn; back in sight the window is drawn whole, as what it showed may
+// be lost. Losing the focus alone hides nothing.
+TEST_F(EventTranslatorTest, MinimisingHidingAndTheBackgroundHideTheWindowUntilItIsBack) {
+    SDL_Event background{}, foreground{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        bool hidden, redrawWhole;
+    };
+    const Case cases[] = {
+        {"losing the focus", {window(SDL_WINDOWEVENT_FOCUS_LOST)}, false, false},
+        {"minimised", {window(SDL_WINDOWEVENT_MINIMIZED)}, true, false},
+        {"still minimised, the focus back", {window(SDL_WINDOWEVENT_FOCUS_GAINED)}, true, false},
+        {"restored", {window(SDL_WINDOWEVENT_RESTORED)}, false, true},
+        {"hidden", {window(SDL_WINDOWEVENT_HIDDEN)}, true, false},
+        {"shown", {window(SDL_WINDOWEVENT_SHOWN)}, false, true},
+        {"exposed", {window(SDL_WINDOWEVENT_EXPOSED)}, false, true},
+        {"resized", {window(SDL_WINDOWEVENT_SIZE_CHANGED)}, false, true},
+        {"nothing", {}, false, false},
+        {"the phone's app goes to the background", {background}, true, false},
+        {"and comes back", {foreground}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frameOf(c.events);
+        EXPECT_EQ(translator_.hidden(), c.hidden);
+        EXPECT_EQ(translator_.takeRedrawWhole(), c.redrawWhole);
+        EXPECT_FALSE(translator_.takeRedrawWhole()) << "told once";
+    }
+}
+
 TEST_F(EventTranslatorTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
     struct Case {
         const char* what;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/components/Installation.h"
 #include "platform/core/Engine.h"
 #include "support/EngineHarness.h"
 
@@ -23,8 +24,10 @@ inline std::filesystem::path testOutputFolder() {
 
 /// An engine over the render fixtures on a screen of that size, with its preferences in `prefs`.
 inline std::unique_ptr<Engine> renderEngine(const support::TempDir& prefs, int width, int height) {
-    return std::make_unique<Engine>(
+    auto engine = std::make_unique<Engine>(
         support::engineOptions(renderFixtures(), prefs.path(), {renderFixtures()}, width, height));
+    installComponents(*engine);
+    return engine;
 }
 
 }  // namespace platform::sdl::test

@@ -78,5 +78,25 @@ TEST_F(TextureCacheTest, ReplacingAKeyCountsItsBytesOnce) {
     EXPECT_EQ(c.find("a"), second);
 }
 
+// A dialog that grows in draws its picture at every size on the way; once it holds still, the
+// sizes it passed through go, while a picture shown at one size only stays however old.
+TEST_F(TextureCacheTest, DropsTheSizesAPictureHasOutgrown) {
+    auto& c = cache(1000, 100);
+    const auto picture = [](const std::string& key) { return key.substr(0, key.find('@')); };
+    c.setNow(1);
+    for (const char* key : {"panel@85", "panel@90", "menu@100"}) c.insert(key, texture(), 16);
+    c.setNow(2);
+    c.insert("panel@100", texture(), 16);
+    c.setNow(5);
+    ASSERT_NE(c.find("panel@100"), nullptr);
+    EXPECT_EQ(c.dropOutgrown(1.5, picture), 2u);
+    EXPECT_EQ(c.find("panel@85"), nullptr);
+    EXPECT_EQ(c.find("panel@90"), nullptr);
+    EXPECT_NE(c.find("panel@100"), nullptr);
+    EXPECT_NE(c.find("menu@100"), nullptr) << "nothing newer of its own";
+    EXPECT_EQ(c.bytes(), 32u);
+    EXPECT_EQ(c.dropOutgrown(10, picture), 0u) << "the newest size of each picture stays";
+}
+
 }  // namespace
 }  // namespace platform::sdl
