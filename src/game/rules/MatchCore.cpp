@@ -368,7 +368,7 @@ Evaluation evaluateRoll(Match& m) {
     return e;
 }
 
-void applyChoice(Match& m, Choice choice) {
+void applyChoice(Match& m, const Choice& choice) {
     if (!choice.valid()) {
         m.phase = Phase::Stalled;
         return;

@@ -175,7 +175,7 @@ struct Evaluation {
 Evaluation evaluateRoll(Match& m);
 /// Carries out the choice: the move, its arrival, blockades, captures, bonus and what comes next
 /// (Evaluate, Roll for a double's extra roll, Pass or Over).
-void applyChoice(Match& m, Choice c);
+void applyChoice(Match& m, const Choice& c);
 /// Passes the turn round the table to the next seat in play (Roll), or Stalled.
 void passTurn(Match& m);
 

@@ -51,9 +51,6 @@ std::size_t pawnsInPlay(std::size_t arraySize) {
     return wanted <= 0 ? 0 : std::min(arraySize, static_cast<std::size_t>(wanted));
 }
 
-bool diceAddUpToExit(int dieOne, int dieTwo) {
-    return static_cast<long long>(dieOne) + static_cast<long long>(dieTwo) == kExitValue;
-}
 
 Walk walk(const IndexPlan& plan, int from, int steps, bool homeOpen) {
     Walk w;

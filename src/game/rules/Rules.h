@@ -93,7 +93,9 @@ std::array<PawnType, 3> cpuVictimOrderOf(PawnType mover);
 std::size_t pawnsInPlay(std::size_t arraySize);
 
 /// Whether two dice add up to the exit value (any int values, without overflow).
-bool diceAddUpToExit(int dieOne, int dieTwo);
+constexpr bool diceAddUpToExit(int dieOne, int dieTwo) {
+    return static_cast<long long>(dieOne) + static_cast<long long>(dieTwo) == kExitValue;
+}
 
 /// The cells of one colour: the shared track 1 … trackEnd, its start cell and last track cell
 /// there, and its own home column homeStart … finalCell.
