@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "app/launch/MatchCommands.h"
 #include "app/launch/Workers.h"
 #include "platform/backend/posix/ChildProcesses.h"
+#include "platform/backend/posix/Folders.h"
 #include "dicetable/Version.h"
 #include "game/sim/CoreSimulator.h"
 #include "game/sim/MatchSimulator.h"
@@ -22,6 +24,7 @@
 #include "platform/services/RecordingServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/drive/CommandLine.h"
 #include "platform/drive/DriveSession.h"
 
 namespace {
@@ -34,7 +37,7 @@ struct Options {
     std::optional<int> scene;
     std::string scenes;
     std::string prefs;
-    std::optional<std::uint64_t> seed;
+    std::string seed;
     std::string seats;
     int pawns = 4;
     bool captureBeforeHome = false;
@@ -49,11 +52,47 @@ struct Options {
     std::string rulesOff;
 };
 
-/// The preference folder asked for; empty means a fresh temporary one (always so for headless runs,
-/// which must never touch the player's own preferences).
-std::filesystem::path chosenPrefsFolder(const Options& o, bool headless) {
-    if (!o.prefs.empty()) return o.prefs;
-    return headless ? std::filesystem::path() : std::filesystem::path(platform::sdl::userDataFolder());
+/// The player's own preference folder: by the desktop's rules on a Linux desktop, the folder the
+/// platform gives an app elsewhere (a phone). Empty, with the reason in `why`, when there is none.
+std::filesystem::path playerDataFolder(std::string& why) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return platform::posix::dataHomeFolder("DiceTable", why);
+#else
+    const std::string folder = platform::sdl::userDataFolder();
+    if (folder.empty()) why = "the system gives the game no folder of its own";
+    return folder;
+#endif
+}
+
+/// The preference folder of this run: none for the simulator, which keeps nothing (its workers
+/// neither); the one asked for; a fresh temporary one for the other headless runs, which must never touch the player's
+/// own preferences; the player's own for the window, or none, said in one log line, where there is
+/// no folder to keep them in.
+launch::PrefsFolder prefsFolderFor(const Options& o, bool headless) {
+    if (o.simulate > 0) return launch::PrefsFolder::none();
+    if (!o.prefs.empty()) return launch::PrefsFolder(o.prefs);
+    if (headless) return launch::PrefsFolder(std::filesystem::path());
+    std::string why;
+    std::filesystem::path folder = playerDataFolder(why);
+    if (!folder.empty()) return launch::PrefsFolder(std::move(folder));
+    platform::Log::line("Prefs: no folder to keep the preferences in (" + why +
+                        "): this run keeps them in memory only and saves nothing");
+    return launch::PrefsFolder::none();
+}
+
+/// Another running game holds the folder: said on standard error and, with a window, in a box.
+void sayTheFolderIsInUse(const launch::PrefsFolder& prefs, bool windowed) {
+    const std::string message = "another Dice Table is running on the preference folder " + prefs.path().string() +
+                                ": this one reads it but saves nothing there, neither preferences nor a match";
+    std::cerr << "dicetable: " << message << "\n";
+    if (windowed) platform::sdl::showNoticeBox(message);
+}
+
+/// The seed asked for, read as the drive protocol's `seed` command reads it (0 to 2^64 - 1 and
+/// nothing else: no sign, no exponent). Throws DataError naming --seed otherwise.
+std::optional<std::uint64_t> seedOf(const Options& o) {
+    if (o.seed.empty()) return std::nullopt;
+    return platform::drive::parseWhole<std::uint64_t>(o.seed, "--seed", 0, UINT64_MAX);
 }
 
 int runScreenshot(platform::Engine& engine, const Options& o) {
@@ -68,11 +107,9 @@ int runScreenshot(platform::Engine& engine, const Options& o) {
 }
 
 int runSimulate(platform::Engine& engine, const Options& o) {
-    if (!o.seats.empty()) {
-        if (std::string error = game::applySeats(o.seats); !error.empty()) {
-            std::cerr << "dicetable: --seats: " << error << "\n";
-            return 2;
-        }
+    if (std::string error = game::simulatorSeatsProblem(o.seats); !error.empty()) {
+        std::cerr << "dicetable: --seats: " << error << "\n";
+        return 2;
     }
     game::MatchSimulator::Options setUp;
     setUp.seats = o.seats;
@@ -86,7 +123,7 @@ int runSimulate(platform::Engine& engine, const Options& o) {
     platform::Log::setCaptureLimit(40);  // kept for the report of a violation
     engine.recording().setRecording(false);
     const game::SimulationRun run{.matches = o.simulate,
-                                  .firstSeed = o.seed.value_or(1),
+                                  .firstSeed = seedOf(o).value_or(1),
                                   .seedStride = o.seedStride,
                                   .seats = o.seats,
                                   .pawns = o.pawns,
@@ -101,7 +138,6 @@ int runSimulate(platform::Engine& engine, const Options& o) {
     if (jobs == 1 || o.simulate == 1) return game::runSimulation(engine, run, std::cout);
     std::vector<std::string> passOn;
     if (!o.scenes.empty()) passOn.insert(passOn.end(), {"--scenes", o.scenes});
-    if (!o.prefs.empty()) passOn.insert(passOn.end(), {"--prefs", o.prefs});
     return launch::runSimulationOnWorkers(platform::posix::thisProgram(), run, jobs, passOn, std::cout);
 }
 
@@ -136,7 +172,7 @@ int main(int argc, char** argv) {
     app.add_option("--screen", o.screen, "Screen size in pixels, WxH (default 720x1280)");
     app.add_option("--scene", o.scene, "Scene index to start in (default 0)")->check(CLI::NonNegativeNumber);
     app.add_option("--scenes", o.scenes, "Folder of scene files (default: the game's own)");
-    app.add_option("--prefs", o.prefs, "Folder of the preference store");
+    app.add_option("--prefs", o.prefs, "Folder of the preference store (--simulate keeps none)");
     app.add_option("--seed", o.seed, "Seed of the random source");
     app.add_option("--seats", o.seats, "Seat states, e.g. red=user,blue=cpu,yellow=none,green=user");
     app.add_option("--simulate", o.simulate, "Play N whole matches headless as fast as possible, checking the rules")
@@ -172,12 +208,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (o.seed) platform::Random::seed(*o.seed);
+    try {
+        if (const auto seed = seedOf(o)) platform::Random::seed(*seed);
+    } catch (const platform::DataError& e) {
+        std::cerr << "dicetable: " << e.what() << "\n";
+        return 2;
+    }
     const bool headless = o.drive || !o.screenshot.empty() || o.simulate > 0;
     try {
-        const launch::PrefsFolder prefs(chosenPrefsFolder(o, headless));
-        platform::Engine engine(launch::gameEngineOptions(o.scenes, prefs.path(), w, h,
-                                                          launch::findGameData(platform::sdl::programFolder())));
+        const launch::PrefsFolder prefs = prefsFolderFor(o, headless);
+        if (!prefs.writable()) sayTheFolderIsInUse(prefs, !headless);
+        platform::Engine::Options options = launch::gameEngineOptions(
+            o.scenes, prefs.path(), w, h, launch::findGameData(platform::sdl::programFolder()));
+        options.prefsReadOnly = !prefs.writable();
+        platform::Engine engine(options);
         platform::installComponents(engine);
         if (o.drive) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);

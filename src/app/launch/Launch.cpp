@@ -37,10 +37,15 @@ bool parseScreenSize(const std::string& text, int& width, int& height) {
 }
 
 PrefsFolder::PrefsFolder(std::filesystem::path given) : path_(std::move(given)) {
-    if (!path_.empty()) return;  // the store creates a given folder itself
+    if (!path_.empty()) {
+        lock_ = std::make_unique<platform::posix::FolderLock>(path_);
+        return;
+    }
     path_ = makeTemporaryFolder();
     temporary_ = true;
 }
+
+PrefsFolder PrefsFolder::none() { return PrefsFolder(); }
 
 PrefsFolder::~PrefsFolder() {
     if (!temporary_) return;

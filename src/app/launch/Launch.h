@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/backend/posix/Folders.h"
 #include "platform/core/Engine.h"
 
 namespace launch {
@@ -16,19 +18,28 @@ bool parseScreenSize(const std::string& text, int& width, int& height);
 
 /// The folder of the preference store for one run: the one given (created if missing), or, when
 /// none is given, a fresh temporary folder that is removed again with this object, so a headless run
-/// never touches the player's own preferences nor leaves folders behind.
+/// never touches the player's own preferences nor leaves folders behind. A given folder is locked
+/// for the run: while another running game holds it, this run reads it and writes nothing.
 class PrefsFolder {
 public:
     explicit PrefsFolder(std::filesystem::path given);
+    /// No folder at all: the run keeps its preferences in memory only.
+    static PrefsFolder none();
     ~PrefsFolder();
     PrefsFolder(const PrefsFolder&) = delete;
     PrefsFolder& operator=(const PrefsFolder&) = delete;
 
+    /// Empty for none().
     const std::filesystem::path& path() const { return path_; }
+    /// False while another running game holds the folder.
+    bool writable() const { return !lock_ || !lock_->heldElsewhere(); }
 
 private:
+    PrefsFolder() = default;
+
     std::filesystem::path path_;
     bool temporary_ = false;
+    std::unique_ptr<platform::posix::FolderLock> lock_;
 };
 
 /// Where the game's data lives: the asset folders (sprites, sounds, animations, fonts) and the

@@ -1,5 +1,6 @@
 #include "game/state/Seats.h"
 
+#include <set>
 #include <sstream>
 
 #include "game/rules/MatchCore.h"
@@ -32,9 +33,8 @@ CpuStrength* strengthOfSeat(const std::string& colour) {
     return &s[static_cast<std::size_t>(PawnType::Green)];
 }
 
-}  // namespace
-
-std::string applySeats(const std::string& list) {
+/// applySeats, telling which colours the list names.
+std::string applySeatsNaming(const std::string& list, std::set<std::string>& named) {
     std::stringstream in(list);
     std::string item;
     while (std::getline(in, item, ',')) {
@@ -42,6 +42,7 @@ std::string applySeats(const std::string& list) {
         if (eq == std::string::npos) return "seat '" + item + "' is not colour=state";
         PlayerState* seat = seatNamed(item.substr(0, eq));
         if (!seat) return "unknown colour '" + item.substr(0, eq) + "' (red, blue, yellow, green)";
+        if (!named.insert(item.substr(0, eq)).second) return "colour '" + item.substr(0, eq) + "' is named twice";
         // A CPU seat may name its strength: "cpu:hard".
         std::string word = item.substr(eq + 1);
         CpuStrength strength = CpuStrength::Normal;
@@ -59,6 +60,34 @@ std::string applySeats(const std::string& list) {
     int inPlay = 0;
     for (const char* c : {"red", "blue", "yellow", "green"}) inPlay += *seatNamed(c) != PlayerState::None;
     AppController::numberOfPlayers = inPlay;
+    return {};
+}
+
+}  // namespace
+
+std::string applySeats(const std::string& list) {
+    std::set<std::string> named;
+    return applySeatsNaming(list, named);
+}
+
+std::string simulatorSeatsProblem(const std::string& list) {
+    if (list.empty()) return {};  // four CPU seats
+    std::set<std::string> named;
+    if (std::string error = applySeatsNaming(list, named); !error.empty()) return error;
+    std::string users, unnamed;
+    int cpus = 0;
+    for (const char* colour : {"red", "blue", "yellow", "green"}) {
+        if (!named.contains(colour))
+            unnamed += (unnamed.empty() ? "" : ", ") + std::string(colour);
+        else if (*seatNamed(colour) == PlayerState::User)
+            users += (users.empty() ? "" : ", ") + std::string(colour);
+        cpus += *seatNamed(colour) == PlayerState::Cpu;
+    }
+    // Nobody would ever tap for a person, and a seat left out would be one: the match would wait
+    // for ever.
+    if (!users.empty()) return "the simulator plays cpu seats only, and " + users + " would be a user";
+    if (!unnamed.empty()) return "the simulator needs every colour given as cpu or none; missing: " + unnamed;
+    if (cpus == 0) return "every seat is none: there is no match to play";
     return {};
 }
 

@@ -80,8 +80,11 @@ public:
         last_.reset();
         if (const auto file = saveFile()) removeSaveFile(*file);
     }
-    void write() const {
-        if (const auto file = saveFile(); file && last_) writeSaveFile(*file, *last_);
+    void write() {
+        const auto file = saveFile();
+        if (!file || !last_) return;
+        if (!opened_ || opened_->path() != *file) opened_.emplace(*file);
+        writeSaveFile(*opened_, *last_);
     }
 
 private:
@@ -91,6 +94,7 @@ private:
         return saveFileBeside(prefs.file());
     }
     std::optional<SavedMatch> last_;
+    std::optional<platform::DurableFile> opened_;  // the file of the run's preference folder
 };
 
 FileKeeper& fileKeeper() {
@@ -197,6 +201,7 @@ void setPending(SavedMatch saved) { pendingMatch = std::move(saved); }
 std::optional<SavedMatch> takePending() { return std::exchange(pendingMatch, std::nullopt); }
 
 std::optional<SavedMatch> readSaveFile(const fs::path& file) {
+    const platform::DurableFile opened(file);  // a save cut off by a kill must not block the next
     std::string text;
     std::string problem;
     try {
@@ -207,6 +212,10 @@ std::optional<SavedMatch> readSaveFile(const fs::path& file) {
             case platform::ReadOutcome::Read:
                 return SavedMatch::fromJson(platform::json::parse(text));
         }
+    } catch (const std::system_error& e) {
+        // No read permission, a link loop: the match may be whole, so it stays where it is.
+        Log::line("MatchResume: cannot read " + file.string() + " (" + e.code().message() + "); left it in place");
+        return std::nullopt;
     } catch (const platform::json::parse_error& e) {
         // The parser's own message quotes what it read, which may be the whole file.
         problem = "not JSON: it breaks off or goes wrong at byte " + std::to_string(e.byte);
@@ -214,22 +223,20 @@ std::optional<SavedMatch> readSaveFile(const fs::path& file) {
         problem = std::string("not a saved match: ") + e.what();
     } catch (const SaveRefused& e) {
         problem = e.what();
-    } catch (const std::system_error& e) {
-        problem = e.what();
     }
     std::error_code ec;
-    const fs::path aside = file.string() + ".bad";
+    const fs::path aside = platform::firstFreeAsideName(file);  // the ones set aside before stay
     fs::rename(file, aside, ec);
     Log::line("MatchResume: cannot resume " + file.string() + " (" + problem + "); " +
               (ec ? "could not set it aside: " + ec.message() : "moved it to " + aside.filename().string()));
     return std::nullopt;
 }
 
-bool writeSaveFile(const fs::path& file, const SavedMatch& saved) {
+bool writeSaveFile(const platform::DurableFile& file, const SavedMatch& saved) {
     try {
-        platform::replaceFileDurably(file, saved.toJson().dump(1) + "\n");
+        file.replace(saved.toJson().dump(1) + "\n");
     } catch (const std::system_error& e) {
-        Log::line("MatchResume: cannot save " + file.string() + ": " + e.what());
+        Log::line("MatchResume: cannot save " + file.path().string() + ": " + e.what());
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/state/SavedMatch.h"
+#include "platform/prefs/DurableFile.h"
 
 namespace game {
 
@@ -35,11 +36,13 @@ void restoreTable(const SavedMatch& saved, GameManager& manager);
 void setPending(SavedMatch saved);
 std::optional<SavedMatch> takePending();
 
-/// The saved match in `file`; none when there is no file. A file that cannot be resumed is set
-/// aside (renamed to <file>.bad) with one log line, and none is returned.
+/// The saved match in `file`, which this opens for saving (a temporary file a cut-off save left is
+/// removed); none when there is no file. A file that cannot be resumed is set aside (renamed to
+/// <file>.bad-<n>) with one log line; one that cannot be read at all stays as it is, with one log
+/// line; none is returned for either.
 std::optional<SavedMatch> readSaveFile(const std::filesystem::path& file);
 /// Replaces `file` durably; false (and one log line) when it cannot be written.
-bool writeSaveFile(const std::filesystem::path& file, const SavedMatch& saved);
+bool writeSaveFile(const platform::DurableFile& file, const SavedMatch& saved);
 void removeSaveFile(const std::filesystem::path& file);
 
 /// Who hears the match; null: the resume file beside the engine's preferences.

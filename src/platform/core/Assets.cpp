@@ -1,8 +1,10 @@
 #include "platform/core/Assets.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/Anim.h"
 #include "platform/core/DataError.h"
@@ -15,6 +17,8 @@ namespace {
 /// A sprite side beyond this (sprite pixels, 100 per world unit) is a mistake in the file, and
 /// would make the renderer ask for a picture of that size.
 constexpr float kMaxSpriteSide = 16384;
+// No coordinate of a picture of at most kMaxSpriteSide pixels needs a number beyond this.
+constexpr double kMaxSvgNumber = 1e9;
 // A soft picture rasterised smaller than a tenth of its size would show its pixels even stretched.
 constexpr float kMinRasterScale = 0.1f;
 
@@ -86,11 +90,119 @@ public:
         }
     }
 
+    /// Every element from the root on closes, in order, and nothing but comments, declarations and
+    /// white space follows the root: a file cut short or garbled is refused here, rather than drawn
+    /// as whatever part of it the rasteriser makes sense of. One pass, no parser, no recursion.
+    void checkWholeDocument() const {
+        const std::string_view text(text_);
+        if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) fail(nul, "a NUL byte: the file is garbled");
+        std::vector<std::string_view> open;
+        std::size_t at = start_;
+        for (;;) {
+            const std::size_t lt = text.find('<', at);
+            if (open.empty() && at > start_) {
+                const std::string_view after = text.substr(at, lt == std::string_view::npos ? std::string_view::npos : lt - at);
+                for (std::size_t k = 0; k < after.size(); ++k)
+                    if (!isSpace(after[k])) fail(at + k, "text after the end of <svg>");
+            }
+            if (lt == std::string_view::npos) break;
+            if (text.compare(lt, 4, "<!--") == 0) {
+                at = skipPast(lt, "-->", "unclosed comment");
+            } else if (text.compare(lt, 9, "<![CDATA[") == 0) {
+                at = skipPast(lt, "]]>", "unclosed CDATA section");
+            } else if (text.compare(lt, 2, "<?") == 0) {
+                at = skipPast(lt, "?>", "unclosed declaration");
+            } else if (open.empty() && lt != start_) {
+                fail(lt, "an element after the end of <svg>");
+            } else if (text.compare(lt, 2, "</") == 0) {
+                const std::size_t gt = text.find('>', lt);
+                if (gt == std::string_view::npos) fail(lt, "unclosed end tag");
+                std::string_view name = text.substr(lt + 2, gt - lt - 2);
+                while (!name.empty() && isSpace(name.back())) name.remove_suffix(1);
+                if (name != open.back())
+                    fail(lt, "</" + std::string(name.substr(0, 60)) + "> where </" + std::string(open.back().substr(0, 60)) +
+                                 "> was due");
+                open.pop_back();
+                at = gt + 1;
+            } else {
+                at = startTag(lt, open);
+            }
+        }
+        if (!open.empty())
+            fail(text.size(), "the file ends inside <" + std::string(open.back().substr(0, 60)) + ">: it is cut short");
+    }
+
     [[noreturn]] void fail(std::size_t at, const std::string& what) const {
         throw DataError(file_ + ":" + std::to_string(lineAt(text_, at)) + ": " + what);
     }
 
 private:
+    /// Reads the start tag at `lt` (its attribute values quoted, no '<' outside them), adds its
+    /// element to `open` unless it closes itself, and returns where the text goes on.
+    std::size_t startTag(std::size_t lt, std::vector<std::string_view>& open) const {
+        const std::string_view text(text_);
+        std::size_t p = lt + 1;
+        while (p < text.size() && !isSpace(text[p]) && text[p] != '>' && text[p] != '/' && text[p] != '<') ++p;
+        if (p == lt + 1) fail(lt, "a '<' that starts no tag");
+        const std::string_view name = text.substr(lt + 1, p - lt - 1);
+        std::size_t valueStart = 0;
+        for (char quote = 0; p < text.size(); ++p) {
+            const char c = text[p];
+            if (quote) {
+                if (c == quote) {
+                    quote = 0;
+                    checkNumbersIn(valueStart, p);
+                }
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+                valueStart = p + 1;
+            } else if (c == '<') {
+                break;
+            } else if (c == '>') {
+                if (text[p - 1] != '/') open.push_back(name);
+                return p + 1;
+            }
+        }
+        if (p == text.size())
+            fail(lt, "the file ends inside the <" + std::string(name.substr(0, 60)) + "> tag: it is cut short");
+        fail(lt, "unclosed <" + std::string(name.substr(0, 60)) + "> tag");
+    }
+
+    /// The rasteriser takes every number of an attribute value (coordinates, path data, gradient
+    /// ends) as a float, and one beyond a float (13e3804) crashed it: no picture of at most 16384
+    /// pixels has a use for a number beyond kMaxSvgNumber, so one is refused. A colour such as
+    /// #1E88E5 is no number.
+    void checkNumbersIn(std::size_t from, std::size_t to) const {
+        const std::string_view text(text_);
+        auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+        for (std::size_t i = from; i < to;) {
+            if (text[i] == '#') {
+                for (++i; i < to && isHex(text[i]);) ++i;
+                continue;
+            }
+            if (!isDigit(text[i]) && !(text[i] == '.' && i + 1 < to && isDigit(text[i + 1]))) {
+                ++i;
+                continue;
+            }
+            const std::size_t start = i;
+            while (i < to && (isDigit(text[i]) || text[i] == '.')) ++i;
+            bool negativeExponent = false;
+            if (i + 1 < to && (text[i] == 'e' || text[i] == 'E')) {
+                std::size_t e = i + 1;
+                if (text[e] == '+' || text[e] == '-') negativeExponent = text[e++] == '-';
+                if (e < to && isDigit(text[e]))
+                    for (i = e; i < to && isDigit(text[i]);) ++i;
+            }
+            double value = 0;
+            const auto ec = std::from_chars(text.data() + start, text.data() + i, value).ec;
+            const bool tooBig = ec == std::errc::result_out_of_range ? !negativeExponent : std::fabs(value) > kMaxSvgNumber;
+            if (tooBig)
+                fail(start, "the number " + std::string(text.substr(start, std::min<std::size_t>(i - start, 40))) +
+                                " is beyond what a picture can use (at most 1e9)");
+        }
+    }
+
     std::size_t skipPast(std::size_t at, const char* close, const char* what) const {
         const std::size_t found = text_.find(close, at);
         if (found == std::string::npos) fail(at, what);
@@ -160,10 +272,11 @@ void measureSvg(Sprite& s) {
             tag.fail(0, "data-raster-scale=\"" + scale->substr(0, 60) + "\" is not one number from 0.1 to 1");
         s.rasterScale = share[0];
     }
+    tag.checkWholeDocument();
 }
 
 void measurePng(Sprite& s) {
-    const std::string bytes = readDataFile(s.file, std::size_t{64} << 20);
+    const std::string bytes = readDataFile(s.file, kMaxPngBytes);
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
     if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
         throw DataError(s.file.string() + ": not a PNG file");
@@ -187,7 +300,9 @@ std::filesystem::path Assets::find(const std::filesystem::path& relative) const 
     for (const auto& root : roots_) {
         std::error_code ec;
         const auto full = root / relative;
-        if (std::filesystem::is_regular_file(full, ec)) return full;
+        // Anything of that name is the asset: one that is no regular file is refused when it is
+        // read, naming it, rather than taken for missing.
+        if (std::filesystem::exists(full, ec)) return full;
     }
     return {};
 }

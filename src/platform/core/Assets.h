@@ -43,7 +43,8 @@ public:
     const AudioClip* clip(const std::string& name);
     const AnimController* controller(const std::string& name);
     const AnimClip* animClip(const std::string& name);
-    /// Full path of a file under the asset roots, or empty when none has it.
+    /// Full path of what the asset roots hold under `relative` (the first root that has it), or empty
+    /// when none has it. Reading it refuses anything but a regular file, naming it.
     std::filesystem::path find(const std::filesystem::path& relative) const;
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 

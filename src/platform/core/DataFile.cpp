@@ -1,9 +1,9 @@
 #include "platform/core/DataFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
+#include "platform/backend/posix/Files.h"
 #include "platform/core/DataError.h"
 
 namespace platform {
@@ -35,20 +35,24 @@ std::size_t tooDeepAt(const std::string& text) {
 }  // namespace
 
 std::string readDataFile(const std::filesystem::path& file, std::size_t maxBytes) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size > maxBytes)
-        throw DataError(file.string() + ": " + std::to_string(size) + " bytes, more than the " +
-                        std::to_string(maxBytes) + " a data file may hold");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(file.string() + ": cannot read");
     std::string text;
-    text.resize(static_cast<std::size_t>(ec ? 0 : size));
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad() || in.peek() != std::ifstream::traits_type::eof())
-        throw DataError(file.string() + ": cannot read (it changed or is not a plain file)");
-    return text;
+    posix::ReadOutcome outcome;
+    try {
+        outcome = posix::readRegularFile(file, maxBytes, text);
+    } catch (const std::system_error& e) {
+        throw DataError(file.string() + ": cannot read (" + e.code().message() + ")");
+    }
+    switch (outcome) {
+        case posix::ReadOutcome::Read: return text;
+        case posix::ReadOutcome::Missing: throw DataError(file.string() + ": no such file");
+        case posix::ReadOutcome::TooLarge:
+            throw DataError(file.string() + ": more than the " + std::to_string(maxBytes) +
+                            " bytes a file of its kind may hold");
+        case posix::ReadOutcome::NotRegular: break;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw DataError(file.string() + ": a folder, not a file");
+    throw DataError(file.string() + ": not a regular file (a pipe or a device)");
 }
 
 json readJsonFile(const std::filesystem::path& file) {

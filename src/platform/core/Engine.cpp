@@ -36,7 +36,8 @@ private:
 Engine::Engine(Options options)
     : options_(std::move(options)),
       assets_(std::make_unique<Assets>(options_.assetRoots)),
-      prefs_(std::make_unique<PrefStore>(options_.prefsDir)),
+      prefs_(std::make_unique<PrefStore>(options_.prefsDir, options_.prefsReadOnly ? PrefStore::Access::ReadOnly
+                                                                                    : PrefStore::Access::ReadWrite)),
       silentAudio_(std::make_unique<SilentAudio>()),
       audio_(silentAudio_.get()),
       recorded_(std::make_unique<RecordingServices>(*this)),
@@ -71,7 +72,12 @@ void Engine::loadScene(int index) {
     if (!callingBehaviours_) return replaceCurrentScene(index);
     // Called by a behaviour: tearing the scene down now would free nodes under the caller. Check
     // the file now, switch between frames.
-    loader_->prepare(index);
+    try {
+        loader_->prepare(index);
+    } catch (const DataError& e) {
+        noteSceneError(e);
+        throw;
+    }
     pendingLoad_ = index;
 }
 
@@ -103,6 +109,12 @@ void Engine::replaceCurrentScene(int index) {
 
 void Engine::requestSceneLoad(int index) { pendingLoad_ = index; }
 
+void Engine::noteSceneError(const DataError& error) {
+    if (!sceneError_) sceneError_ = error;
+}
+
+std::optional<DataError> Engine::takeSceneError() { return std::exchange(sceneError_, std::nullopt); }
+
 void Engine::expectScene(int index) { expectedScene_ = loader_->has(index) ? index : -1; }
 
 std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(int index) {
@@ -119,6 +131,7 @@ void Engine::performPendingLoad() {
         replaceCurrentScene(index);
     } catch (const DataError& e) {
         Log::line(std::string("Scene load failed: ") + e.what());
+        noteSceneError(e);
     }
     if (pendingAsync_) std::exchange(pendingAsync_, nullptr)->isDone = true;
 }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/core/DataError.h"
 #include "platform/core/FrameLists.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
@@ -63,6 +64,8 @@ public:
         std::vector<std::filesystem::path> assetRoots;
         std::filesystem::path sceneDir;
         std::filesystem::path prefsDir;
+        /// Another running game writes the folder: read the preferences, write nothing.
+        bool prefsReadOnly = false;
         int screenWidth = 720;
         int screenHeight = 1280;
         /// The most unscaled time one step moves the clock on by (see Time::kMaxFrameStep). Only a
@@ -89,6 +92,10 @@ public:
     /// load in the game does). A file that turns out bad then is logged and the scene stays.
     void requestSceneLoad(int index);
     std::shared_ptr<AsyncLoad> loadSceneAsync(int index);
+    /// The first scene switch the game itself asked for (a behaviour, a delayed call, a faded
+    /// change) that could not be made since the last call: its file is missing or bad. Headless
+    /// runs log it and go on; the window ends the run with it, as with any other bad file.
+    std::optional<DataError> takeSceneError();
     /// A scene that is about to replace the current one (a faded change on its way): the renderer
     /// may read it and make its pictures ready before the switch. Any switch ends it; an index
     /// with no scene is not expected.
@@ -224,6 +231,7 @@ private:
     void runPosted();
     void flushDestroyed();
     void performPendingLoad();
+    void noteSceneError(const DataError& error);
     void replaceCurrentScene(int index);
     void destroyNow(Node* node);
     /// Puts a new node (made or copied) under `parent`, or as a root of the current scene, and
@@ -263,6 +271,7 @@ private:
     std::vector<NodeRef> destroyQueue_;
 
     int pendingLoad_ = -1;
+    std::optional<DataError> sceneError_;
     std::shared_ptr<AsyncLoad> pendingAsync_;
     int expectedScene_ = -1;
 

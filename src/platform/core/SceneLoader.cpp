@@ -168,9 +168,9 @@ void remapAll(Node& n, const NodeRemap& map) {
 
 }  // namespace
 
-SceneLoader::SceneLoader(Engine& engine, std::filesystem::path sceneDir) : engine_(engine) {
+SceneLoader::SceneLoader(Engine& engine, std::filesystem::path sceneDir) : engine_(engine), sceneDir_(std::move(sceneDir)) {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(sceneDir, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(sceneDir_, ec)) {
         const std::string file = entry.path().filename().string();
         if (entry.path().extension() != ".json") continue;
         int index = -1;
@@ -217,7 +217,9 @@ const SceneLoader::Prototype& SceneLoader::prototype(int index) {
     auto it = cache_.find(index);
     if (it != cache_.end()) return *it->second;
     auto file = files_.find(index);
-    if (file == files_.end()) throw DataError("no scene with index " + std::to_string(index));
+    if (file == files_.end())
+        throw DataError("no scene with index " + std::to_string(index) + ": no file " + std::to_string(index) +
+                        "-<name>.json in " + sceneDir_.string());
     return *(cache_[index] = parse(file->second));
 }
 

@@ -51,6 +51,7 @@ private:
     std::unique_ptr<Prototype> parse(const std::filesystem::path& file);
 
     Engine& engine_;
+    std::filesystem::path sceneDir_;
     std::map<int, std::filesystem::path> files_;
     std::map<int, std::unique_ptr<Prototype>> cache_;
 };

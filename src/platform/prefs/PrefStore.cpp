@@ -166,26 +166,28 @@ std::string listed(const std::vector<std::string>& items) {
 
 }  // namespace
 
-PrefStore::PrefStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), file_(folder_ / "prefs.json"), temporary_(temporaryOf(file_)) {
+PrefStore::PrefStore(std::filesystem::path folder, Access access)
+    : folder_(std::move(folder)), file_(folder_.empty() ? fs::path() : folder_ / "prefs.json") {
+    if (folder_.empty()) {  // no folder to keep them in: the caller says why
+        memoryOnly_ = true;
+        return;
+    }
+    if (access == Access::ReadOnly) {
+        // Another run writes this folder: read what it holds, and touch nothing.
+        memoryOnly_ = readOnly_ = true;
+        load();
+        return;
+    }
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
+        memoryOnly_ = true;  // every save would fail
         Log::line("PrefStore: cannot create folder " + folder_.string() + ": " + ec.message() +
-                  "; starting empty");
+                  "; starting empty, and this run keeps its preferences in memory only");
         return;
     }
-    removeLeftoverTemporary();
+    durable_.emplace(file_);
     load();
-}
-
-void PrefStore::removeLeftoverTemporary() {
-    // A save cut off before its rename leaves this behind; prefs.json still holds the save before.
-    std::error_code ec;
-    fs::remove(temporary_, ec);
-    if (ec)
-        Log::line("PrefStore: cannot remove " + temporary_.string() +
-                  " left by a cut-off save: " + ec.message());
 }
 
 void PrefStore::load() {
@@ -209,12 +211,9 @@ void PrefStore::load() {
 }
 
 std::string PrefStore::setAside(bool keepOriginal) {
+    if (readOnly_) return "left it in place";
     std::error_code ec;
-    fs::path aside;
-    for (int n = 1;; ++n) {  // the first free number: files set aside earlier stay
-        aside = file_.string() + ".bad-" + std::to_string(n);
-        if (!fs::exists(fs::symlink_status(aside, ec))) break;
-    }
+    const fs::path aside = firstFreeAsideName(file_);  // files set aside earlier stay
     if (keepOriginal)
         fs::copy_file(file_, aside, fs::copy_options::none, ec);
     else
@@ -266,12 +265,12 @@ void PrefStore::deleteKey(const std::string& key) { values_.erase(key); }
 void PrefStore::deleteAll() { values_.clear(); }
 
 bool PrefStore::save() {
-    if (memoryOnly_) return false;
+    if (memoryOnly_ || !durable_) return false;
     // Bytes that are not UTF-8 cannot go into JSON as they are: they are written as U+FFFD, and
     // saved() is read back from the written text so that it shows exactly what is on disk.
     const std::string text = values().dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     try {
-        replaceFileDurably(file_, text);
+        durable_->replace(text);
         std::vector<std::string> bad;
         saved_ = decodeEntries(json::parse(text), bad);
     } catch (const std::system_error& e) {

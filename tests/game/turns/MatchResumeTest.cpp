@@ -22,7 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::json;
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -65,9 +68,9 @@ protected:
 };
 
 TEST_F(MatchResumeTest, AMatchComesBackAsItWasSaved) {
-    ASSERT_TRUE(resume::writeSaveFile(file, aMatch()));
+    ASSERT_TRUE(resume::writeSaveFile(platform::DurableFile(file), aMatch()));
     EXPECT_EQ(resume::readSaveFile(file), aMatch());
-    EXPECT_FALSE(fs::exists(platform::temporaryOf(file)));
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
     EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
 }
 
@@ -77,7 +80,7 @@ TEST_F(MatchResumeTest, ThePawnCountAndTheCaptureRuleComeBackAndOlderFilesPlayFo
     m.captureBeforeHome = true;
     // Going round again before a capture, a Red pawn may stand on cell 1, which is no cell of its own way.
     m.pawns[static_cast<std::size_t>(PawnType::Red)][1] = {.cell = 1, .nextCell = 1};
-    ASSERT_TRUE(resume::writeSaveFile(file, m));
+    ASSERT_TRUE(resume::writeSaveFile(platform::DurableFile(file), m));
     EXPECT_EQ(resume::readSaveFile(file), m);
 
     json older = aMatch().toJson();
@@ -91,7 +94,7 @@ TEST_F(MatchResumeTest, ThePawnCountAndTheCaptureRuleComeBackAndOlderFilesPlayFo
 TEST_F(MatchResumeTest, TheCpuStrengthsComeBackAndOlderFilesPlayNormal) {
     SavedMatch m = aMatch();
     m.strengths = {CpuStrength::Hard, CpuStrength::Normal, CpuStrength::Easy, CpuStrength::Normal};
-    ASSERT_TRUE(resume::writeSaveFile(file, m));
+    ASSERT_TRUE(resume::writeSaveFile(platform::DurableFile(file), m));
     EXPECT_EQ(resume::readSaveFile(file), m);
 
     json older = m.toJson();
@@ -193,9 +196,80 @@ TEST_F(MatchResumeTest, ABadFileIsSetAsideWithOneLine) {
         EXPECT_EQ(resume::readSaveFile(file), std::nullopt);
         EXPECT_THAT(platform::Log::takeCapturedLines(), ElementsAre(HasSubstr(bad.reason)));
         EXPECT_FALSE(fs::exists(file));
-        EXPECT_TRUE(fs::exists(file.string() + ".bad"));
-        fs::remove(file.string() + ".bad");
+        EXPECT_TRUE(fs::exists(file.string() + ".bad-1"));
+        fs::remove(file.string() + ".bad-1");
     }
+}
+
+TEST_F(MatchResumeTest, EveryBadFileSetAsideIsKept) {
+    for (const char* text : {"first", "second", "third"}) {
+        writeText(text);
+        EXPECT_EQ(resume::readSaveFile(file), std::nullopt);
+    }
+    for (const auto& [n, text] : {std::pair{1, "first"}, {2, "second"}, {3, "third"}}) {
+        std::ifstream in(file.string() + ".bad-" + std::to_string(n));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "bad-" << n;
+    }
+}
+
+/// A whole save that this run may not read is the player's match all the same: it stays in place.
+TEST_F(MatchResumeTest, AFileThatCannotBeReadIsLeftInPlace) {
+    struct Unreadable {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const std::vector<Unreadable> cases = {
+        {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }, "symbolic links"},
+        {"no read permission",
+         [this](const fs::path& f) {
+             ASSERT_TRUE(resume::writeSaveFile(platform::DurableFile(f), aMatch()));
+             fs::permissions(f, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Unreadable& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(file);
+        if (std::ifstream(file).good()) {  // run as root, which reads anything
+            fs::remove(file);
+            continue;
+        }
+        EXPECT_EQ(resume::readSaveFile(file), std::nullopt);
+        EXPECT_THAT(platform::Log::takeCapturedLines(),
+                    ElementsAre(AllOf(HasSubstr("cannot read"), HasSubstr(c.reason), HasSubstr("left it in place"))));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".bad-1")));
+        fs::remove(file);
+    }
+}
+
+/// What a kill during a save leaves behind, or a link of that name: the next opening removes it,
+/// so the save after it goes through (and a link's target is left alone).
+TEST_F(MatchResumeTest, WhatACutOffSaveLeftDoesNotBlockTheNextSave) {
+    const fs::path temporary = file.string() + ".tmp";
+    const fs::path elsewhere = folder / "elsewhere";
+    struct Leftover {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Leftover> leftovers = {
+        {"half a save", [&] { std::ofstream(temporary) << "{\"version\": 1, \"seats\""; }},
+        {"a dangling link", [&] { fs::create_symlink(folder / "gone", temporary); }},
+        {"a link to another file", [&] { fs::create_symlink(elsewhere, temporary); }},
+    };
+    std::ofstream(elsewhere) << "not ours";
+    for (const Leftover& leftover : leftovers) {
+        SCOPED_TRACE(leftover.name);
+        leftover.make();
+        EXPECT_EQ(resume::readSaveFile(file), std::nullopt);  // the menu opens it
+        EXPECT_TRUE(resume::writeSaveFile(platform::DurableFile(file), aMatch()));
+        EXPECT_EQ(resume::readSaveFile(file), aMatch());
+        EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
+        fs::remove(file);
+    }
+    std::ifstream in(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not ours");
 }
 
 TEST_F(MatchResumeTest, AFolderInPlaceOfTheFileIsNotResumed) {
@@ -244,7 +318,26 @@ TEST_F(MatchSaveFileTest, TheMatchIsSavedAtItsFirstTurnAgainOnAPauseAndRemovedWh
     for (int frame = 0; !AppController::IsGameOver && frame < kFrameLimit; ++frame) steps(1);
     ASSERT_TRUE(AppController::IsGameOver);
     EXPECT_FALSE(fs::exists(saveFile()));
-    EXPECT_FALSE(fs::exists(saveFile().string() + ".bad"));
+    EXPECT_FALSE(fs::exists(saveFile().string() + ".bad-1"));
+}
+
+/// A game killed in the middle of saving its match left the temporary file: the next run's first
+/// turn is saved all the same.
+class MatchSaveAfterAKillTest : public support::EngineHarness {};
+
+TEST_F(MatchSaveAfterAKillTest, TheFirstTurnIsSavedOverWhatTheKillLeft) {
+    AppController::resetToInitialValues();
+    ASSERT_EQ(applySeats("red=cpu,blue=cpu,yellow=cpu,green=cpu"), "");
+    platform::Random::seed(1);
+    start();
+    const fs::path file = resume::saveFileBeside(engine_->prefs().file());
+    std::ofstream(file.string() + ".tmp") << "{\"version\": 1, \"se";
+    load(3);
+    steps(1);
+    const std::optional<SavedMatch> saved = resume::readSaveFile(file);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->rolls, 0);
+    EXPECT_THAT(platform::Log::takeCapturedLines(), Not(Contains(HasSubstr("cannot save"))));
 }
 
 }  // namespace

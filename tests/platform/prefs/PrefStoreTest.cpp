@@ -135,6 +135,56 @@ TEST_F(PrefStoreTest, ASaveCutOffBeforeItsRenameLeavesTheOldValues) {
     EXPECT_EQ(PrefStore(folder_).getInt("IsRated"), 2);
 }
 
+TEST_F(PrefStoreTest, ALinkInPlaceOfTheTemporaryFileIsRemovedAndItsTargetLeftAlone) {
+    const fs::path target = folder_ / "elsewhere";
+    writeFile(target, "not ours");
+    for (const fs::path& pointsAt : {folder_ / "gone", target}) {
+        SCOPED_TRACE(pointsAt.string());
+        fs::create_symlink(pointsAt, folder_ / "prefs.json.tmp");
+        PrefStore store(folder_);
+        store.setInt("IsRated", 1);
+        EXPECT_TRUE(store.save());
+        EXPECT_EQ(PrefStore(folder_).getInt("IsRated"), 1);
+    }
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not ours");
+}
+
+/// Another run of the game writes the folder: this one reads it and changes nothing there, not even
+/// what a save of the other run is writing right now, nor a file it cannot use.
+TEST_F(PrefStoreTest, AReadOnlyStoreReadsTheFileAndLeavesTheFolderAsItWas) {
+    PrefStore writer(folder_);
+    writer.setInt("IsRated", 1);
+    ASSERT_TRUE(writer.save());
+    writeFile(folder_ / "prefs.json.tmp", "the other run's save on its way");
+
+    PrefStore reader(folder_, PrefStore::Access::ReadOnly);
+    EXPECT_EQ(reader.getInt("IsRated"), 1);
+    EXPECT_FALSE(reader.savesToDisk());
+    reader.setInt("IsRated", 2);
+    EXPECT_FALSE(reader.save());
+    EXPECT_TRUE(fs::exists(folder_ / "prefs.json.tmp"));
+    EXPECT_EQ(PrefStore(folder_, PrefStore::Access::ReadOnly).getInt("IsRated"), 1);
+
+    writeFile(folder_ / "prefs.json", "not JSON");
+    PrefStore refused(folder_, PrefStore::Access::ReadOnly);
+    EXPECT_EQ(refused.values(), json::object());
+    EXPECT_TRUE(fs::exists(folder_ / "prefs.json"));
+    EXPECT_FALSE(fs::exists(badFile(1)));
+}
+
+TEST_F(PrefStoreTest, AStoreWithoutAFolderNeverWritesAnywhere) {
+    const fs::path here = fs::current_path();
+    fs::current_path(folder_);
+    PrefStore store{fs::path()};
+    store.setInt("IsRated", 1);
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.savesToDisk());
+    EXPECT_EQ(store.getInt("IsRated"), 1);
+    EXPECT_TRUE(fs::is_empty(folder_));
+    fs::current_path(here);
+}
+
 TEST_F(PrefStoreTest, AMissingFolderIsCreated) {
     const fs::path nested = folder_ / "player" / "prefs";
     PrefStore store(nested);

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,29 @@ int exitStatusOf(int waitStatus) {
 }  // namespace
 
 std::filesystem::path thisProgram() { return "/proc/self/exe"; }
+
+bool startAndForget(const std::string& program, const std::vector<std::string>& arguments, std::string& error) {
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0) env.push_back(*e);
+    env.push_back(nullptr);
+    pid_t pid = -1;
+    if (const int failed = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), env.data())) {
+        error = std::strerror(failed);
+        return false;
+    }
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
 
 ChildProcesses::ChildProcesses(const std::filesystem::path& program,
                                  const std::vector<std::vector<std::string>>& argumentsOfEach) {

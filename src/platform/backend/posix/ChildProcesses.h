@@ -12,6 +12,12 @@ namespace platform::posix {
 /// The running program's own file, to start more of it.
 std::filesystem::path thisProgram();
 
+/// Starts `program` (looked up on PATH) with `arguments` and does not wait for it: a thread of its
+/// own waits for it to end, so it never stays behind as a zombie, however long it runs. It gets the
+/// environment without LD_PRELOAD (which a launcher may set for the game alone). False, with the
+/// reason in `error`, when it cannot be started.
+bool startAndForget(const std::string& program, const std::vector<std::string>& arguments, std::string& error);
+
 /// Child processes started from one program, each with its own arguments, whose standard output is
 /// read line by line as it comes; standard error stays the caller's.
 class ChildProcesses {

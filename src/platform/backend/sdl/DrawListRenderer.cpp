@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/core/DataError.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/FrameChange.h"
 
@@ -692,14 +694,21 @@ TTF_Font* DrawListRenderer::font(bool bold) {
     const char* relative = bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
     if (broken_.count(relative)) return nullptr;
     const auto file = assets_.find(relative);
-    if (!file.empty()) slot.reset(TTF_OpenFont(file.string().c_str(), 16));
+    std::string why = " (not under any asset folder; it is copied in when the build is configured)";
+    if (!file.empty()) {
+        std::string& bytes = bold ? boldBytes_ : regularBytes_;
+        try {
+            bytes = readDataFile(file, kMaxFontBytes);
+            if (SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+                slot.reset(TTF_OpenFontRW(in, 1, 16));
+            why = std::string(": ") + TTF_GetError();
+        } catch (const DataError& e) {
+            why = std::string(": ") + e.what();
+        }
+    }
     if (!slot) {
         broken_.insert(relative);
-        Log::line(std::string("Render: cannot open font ") + relative +
-                  (file.empty()
-                       ? " (not under any asset folder; it is copied in when the build is configured)"
-                       : std::string(": ") + TTF_GetError()) +
-                  " - text is not drawn");
+        Log::line(std::string("Render: cannot open font ") + relative + why + " - text is not drawn");
     }
     return slot.get();
 }

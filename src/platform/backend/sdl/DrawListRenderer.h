@@ -123,7 +123,8 @@ private:
     const Assets& assets_;
     TextureCache<SpriteKey> sprites_;
     TextureCache<TextKey> texts_;
-    FontPtr regular_, bold_;
+    std::string regularBytes_, boldBytes_;  // the font files, which the fonts read glyphs from
+    FontPtr regular_, bold_;                // declared after their bytes: they go first
     Backdrop backdrop_;
     std::optional<SDL_Rect> area_;  // set while a frame is drawn in part
     /// The viewport in the colour of the last translucent cover (one kept, remade for another size).

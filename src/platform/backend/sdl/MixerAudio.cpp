@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/core/Assets.h"
+#include "platform/core/DataError.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 
 namespace platform::sdl {
@@ -14,14 +16,25 @@ constexpr int kChannels = 32;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(clamp01(volume) * MIX_MAX_VOLUME)); }
 
-/// The file is opened and closed here: SDL_mixer left to close it itself forgets to when the file is
-/// not a sound it knows.
-Mix_Chunk* loadChunk(const std::string& file) {
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+/// Read through the game's one reader of data files, so a sound is never bigger than its cap and
+/// a pipe in its place never hangs the game. The memory is closed here: SDL_mixer left to close it
+/// itself forgets to when the bytes are not a sound it knows.
+Mix_Chunk* loadChunk(const std::string& bytes) {
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!in) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(in, 0);
     SDL_RWclose(in);
     return chunk;
+}
+
+/// What a clip's file holds, or empty with the reason in `error`.
+std::string soundBytes(const AudioClip& clip, std::string& error) {
+    try {
+        return readDataFile(clip.file, kMaxSoundBytes);
+    } catch (const DataError& e) {
+        error = e.what();
+        return {};
+    }
 }
 
 }  // namespace
@@ -202,27 +215,36 @@ int MixerAudio::channelOf(int voice) const {
 Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
     if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second.get();
     if (broken_.count(&clip)) return nullptr;
-    ChunkPtr loaded(loadChunk(clip.file.string()));
+    std::string error;
+    const std::string bytes = soundBytes(clip, error);
+    ChunkPtr loaded(error.empty() ? loadChunk(bytes) : nullptr);
     if (!loaded) {
         broken_.insert(&clip);
         Log::line("Audio: cannot load clip '" + clip.name + "' from " + clip.file.string() + ": " +
-                  Mix_GetError());
+                  (error.empty() ? Mix_GetError() : error));
         return nullptr;
     }
     return chunks_.emplace(&clip, std::move(loaded)).first->second.get();
 }
 
 Mix_Music* MixerAudio::music(const AudioClip& clip) {
-    if (auto it = tracks_.find(&clip); it != tracks_.end()) return it->second.get();
+    if (auto it = tracks_.find(&clip); it != tracks_.end()) return it->second.music.get();
     if (broken_.count(&clip)) return nullptr;
-    MusicPtr loaded(Mix_LoadMUS(clip.file.string().c_str()));
-    if (!loaded) {
+    std::string error;
+    // The music streams from its bytes while it plays: they are put where they stay first.
+    Track& track = tracks_[&clip];
+    track.bytes = soundBytes(clip, error);
+    if (error.empty())
+        if (SDL_RWops* in = SDL_RWFromConstMem(track.bytes.data(), static_cast<int>(track.bytes.size())))
+            track.music.reset(Mix_LoadMUS_RW(in, 1));
+    if (!track.music) {
+        tracks_.erase(&clip);
         broken_.insert(&clip);
         Log::line("Audio: cannot load music '" + clip.name + "' from " + clip.file.string() + ": " +
-                  Mix_GetError());
+                  (error.empty() ? Mix_GetError() : error));
         return nullptr;
     }
-    return tracks_.emplace(&clip, std::move(loaded)).first->second.get();
+    return track.music.get();
 }
 
 }  // namespace platform::sdl

@@ -87,7 +87,11 @@ private:
     int lastVoice_ = 0;
     int musicVoice_ = 0;  // the voice the music stream was last given
     std::map<const AudioClip*, ChunkPtr> chunks_;
-    std::map<const AudioClip*, MusicPtr> tracks_;
+    struct Track {
+        std::string bytes;  // the file, which the music streams from
+        MusicPtr music;     // declared after the bytes: it goes first
+    };
+    std::map<const AudioClip*, Track> tracks_;
     std::set<const AudioClip*> broken_;  // clips that failed to load: logged once, not retried
 };
 

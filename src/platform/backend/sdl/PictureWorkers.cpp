@@ -7,14 +7,27 @@
 #include <utility>
 
 #include "platform/core/Assets.h"
+#include "platform/core/DataError.h"
+#include "platform/core/DataFile.h"
 
 namespace platform::sdl {
 namespace {
 
-SDL_Surface* rasteriseSvgFile(const std::string& file, int width, int height) {
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+/// The picture's file, read through the game's one reader of data files; empty with the reason in
+/// `error` when it cannot be.
+std::string pictureBytes(const Sprite& sprite, std::string& error) {
+    try {
+        return readDataFile(sprite.file, sprite.isSvg ? kMaxDataFileBytes : kMaxPngBytes);
+    } catch (const DataError& e) {
+        error = e.what();
+        return {};
+    }
+}
+
+SDL_Surface* decode(const std::string& bytes, const Sprite& sprite, int width, int height) {
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!in) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(in, width, height);
+    SDL_Surface* surface = sprite.isSvg ? IMG_LoadSizedSVG_RW(in, width, height) : IMG_Load_RW(in, 0);
     SDL_RWclose(in);
     return surface;
 }
@@ -22,11 +35,10 @@ SDL_Surface* rasteriseSvgFile(const std::string& file, int width, int height) {
 /// A soft picture (Sprite::rasterScale) is rasterised smaller and stretched to the size asked for
 /// here, off the renderer's thread, so it is drawn exactly like any other: the rasteriser costs by
 /// the pixel (the table the size of a tall window took a tenth of a second), the stretch far less.
-SDL_Surface* rasteriseSvg(const Sprite& sprite, int width, int height) {
-    const std::string file = sprite.file.string();
-    if (sprite.rasterScale >= 1) return rasteriseSvgFile(file, width, height);
+SDL_Surface* rasteriseSvg(const std::string& bytes, const Sprite& sprite, int width, int height) {
+    if (sprite.rasterScale >= 1) return decode(bytes, sprite, width, height);
     auto shrunk = [&](int side) { return std::max(1, static_cast<int>(std::lround(side * sprite.rasterScale))); };
-    const SurfacePtr small(rasteriseSvgFile(file, shrunk(width), shrunk(height)));
+    const SurfacePtr small(decode(bytes, sprite, shrunk(width), shrunk(height)));
     if (!small) return nullptr;
     SurfacePtr full(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, small->format->format));
     if (!full || SDL_SoftStretchLinear(small.get(), nullptr, full.get(), nullptr) != 0) return nullptr;
@@ -41,9 +53,10 @@ std::size_t bytesOf(const LoadedPicture& picture) {
 
 // SDL keeps its error text per thread, so the reason of a failure is taken here.
 LoadedPicture loadPicture(const Sprite& sprite, int width, int height) {
-    const std::string file = sprite.file.string();
     LoadedPicture picture;
-    picture.surface.reset(sprite.isSvg ? rasteriseSvg(sprite, width, height) : IMG_Load(file.c_str()));
+    const std::string bytes = pictureBytes(sprite, picture.error);
+    if (!picture.error.empty()) return picture;
+    picture.surface.reset(sprite.isSvg ? rasteriseSvg(bytes, sprite, width, height) : decode(bytes, sprite, 0, 0));
     if (!picture.surface) picture.error = SDL_GetError();
     return picture;
 }

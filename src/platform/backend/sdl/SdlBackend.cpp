@@ -193,6 +193,12 @@ std::string wrapLines(const std::string& text, std::size_t width) {
 
 }  // namespace
 
+bool showNoticeBox(const std::string& message) {
+    if (!displayAvailable()) return false;
+    const std::string text = wrapLines(message, 72);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Dice Table", text.c_str(), nullptr) == 0;
+}
+
 bool showErrorBox(const std::string& message) {
     if (!displayAvailable()) return false;
     const std::string text = wrapLines(message, 72);

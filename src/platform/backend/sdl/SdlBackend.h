@@ -38,5 +38,7 @@ bool displayAvailable();
 /// Shows an error the game stops on in a message box of its own, so a player who started it from
 /// a desktop sees why it ended. False when no box could be shown (no display).
 bool showErrorBox(const std::string& message);
+/// The same for something the player should know before the game starts, which it then does.
+bool showNoticeBox(const std::string& message);
 
 }  // namespace platform::sdl

@@ -5,7 +5,8 @@
 
 namespace platform::sdl {
 
-/// The window's services: links open through SDL_OpenURL (never a shell), quit ends the window
+/// The window's services: links open through the desktop's opener (xdg-open, started and reaped
+/// by the game; elsewhere SDL_OpenURL), never a shell; quit ends the window
 /// loop (a quit asked of the services before the window opened ends it too), reminders show as
 /// desktop notifications (DesktopNotifications). The ads go to the services the engine had
 /// before: there they are our own house ads, shown in the window.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -113,6 +114,8 @@ bool WindowFrames::runFrame() {
     // away included), and the frame only hands on the pause and lets the services look at the time.
     const float elapsed = pacer_.tick(std::exchange(slept_, 0.0));
     engine_.step(hidden_ || wasHidden ? 0.0f : elapsed);
+    // A screen that cannot be shown would leave the player on the last one for ever.
+    if (std::optional<DataError> error = engine_.takeSceneError()) throw *error;
     if (engine_.services().system().quitRequested()) return false;
     followScreenSleep(engine_.sleepTimeout, screenSleep_);
     presentedLast_ = !hidden_ && present();

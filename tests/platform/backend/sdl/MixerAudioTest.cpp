@@ -3,7 +3,10 @@
 #include "platform/backend/sdl/MixerAudio.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -19,6 +22,7 @@
 namespace platform::sdl {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -129,6 +133,30 @@ TEST_F(MixerAudioTest, ClipThatCannotLoadIsSkippedAndLoggedOnce) {
     EXPECT_EQ(audio->playMusic(brokenTrack, true, 1.0f), 0);
     EXPECT_THAT(Log::takeCapturedLines(),
                 ElementsAre(StartsWith("Audio: cannot load music 'broken-track' from " + file.string())));
+}
+
+/// A pipe in place of a sound once hung the game, and a sparse file of gigabytes was read whole: both
+/// are refused through the one reader of data files, naming the file, as clip and as music.
+TEST_F(MixerAudioTest, ASoundThatIsNoPlainFileOrFarTooBigIsRefusedNamingIt) {
+    const auto audio = MixerAudio::open();
+    ASSERT_TRUE(audio);
+    const auto pipe = folder_.path() / "pipe.wav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto vast = folder_.path() / "vast.wav";
+    { std::ofstream touch(vast); }
+    std::filesystem::resize_file(vast, std::uintmax_t{3} << 30);
+    // Each clip is its own object: the mixer remembers by clip which ones failed.
+    const AudioClip clips[] = {{"clip", pipe}, {"clip", vast}}, tracks[] = {{"track", pipe}, {"track", vast}};
+    const char* says[] = {"not a regular file", "more than"};
+    for (int k = 0; k < 2; ++k) {
+        const std::string file = clips[k].file.string();
+        SCOPED_TRACE(file);
+        EXPECT_EQ(audio->play(clips[k], false, 1.0f), 0);
+        EXPECT_EQ(audio->playMusic(tracks[k], true, 1.0f), 0);
+        EXPECT_THAT(Log::takeCapturedLines(),
+                    ElementsAre(AllOf(StartsWith("Audio: cannot load clip 'clip' from " + file), HasSubstr(says[k])),
+                                AllOf(StartsWith("Audio: cannot load music 'track' from " + file), HasSubstr(says[k]))));
+    }
 }
 
 TEST_F(MixerAudioTest, MusicAskedForWhileTheDeviceOpensIsHeardOnceItIsOpen) {
