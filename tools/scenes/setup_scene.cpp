@@ -271,6 +271,14 @@ json seatCard(const Seat& s, double x) {
     // One plate slot: the card shows a person's plate or the computer's, never both.
     children.push_back(mirror("Name", "ShowNameUserSelection", s, false, 6, 0, -0.42, 0.3 / 0.64));
     children.push_back(mirror("CpuName", "ShowCpuNameSelection", s, false, 6, 0, -0.42, 0.3 / 0.64));
+    // A press on the CPU plate moves the seat's strength on; its mark names it while the seat is a CPU.
+    const std::string strengthPath = path + "/Strength";
+    children.push_back(at(node("Strength",
+                               {component("UiButton", {{"size", vec2(1.0, 0.3)},
+                                                       {"onClick", press(strengthPath, "CpuStrengthPlate", "CycleStrength")}}),
+                                component("CpuStrengthPlate", {{"colour", s.name}, {"mark", strengthPath + "/Mark"}})},
+                               {text("Mark", "Normal", 0, 0.205, 0.12, 1.2, "#263238", true)}),
+                          vec2(0, -0.42)));
     const std::string classic = std::string("ui/seat-card-") + s.lower, festive = classic + "-festive";
     json look = component("LudoSelection", {{"Ludo2", festive}, {s.mirrorFlag, true}});
     json badge = component("OnPlayUsers", {{"User", path + "/UserBadge"}, {"Cpu", path + "/CpuBadge"},

@@ -73,6 +73,7 @@ void AppController::resetToInitialValues() {
     UserSelectionStatics::RedPlayerState = UserSelectionStatics::GreenPlayerState =
         UserSelectionStatics::BluePlayerState = UserSelectionStatics::YellowPlayerState = PlayerState::User;
     LevelSelectionStatics::tokenID = LevelSelectionStatics::diceID = LevelSelectionStatics::boardID = 0;
+    CpuStrengthStatics::byColour.fill(CpuStrength::Normal);
 }
 
 namespace {
@@ -101,6 +102,8 @@ PlayerState seatOf(PawnType colour) {
     return byColour(colour, UserSelectionStatics::GreenPlayerState, UserSelectionStatics::YellowPlayerState,
                     UserSelectionStatics::RedPlayerState, UserSelectionStatics::BluePlayerState);
 }
+
+CpuStrength strengthOf(PawnType colour) { return CpuStrengthStatics::byColour[static_cast<std::size_t>(colour)]; }
 
 bool& clearedFlagOf(PawnType colour) {
     return byColour(colour, AppController::isGreenCleared, AppController::isYellowCleared,

@@ -184,10 +184,11 @@ void readAvatars(const json& j, SavedMatch& m) {
 }  // namespace
 
 json SavedMatch::toJson() const {
-    json seatsJson, clearedJson, pawnsJson;
+    json seatsJson, strengthsJson, clearedJson, pawnsJson;
     for (PawnType colour : kColours) {
         const char* name = colourName(colour);
         seatsJson[name] = platform::EnumTraits<PlayerState>::members[static_cast<int>(seats[numberOf(colour)])].first;
+        strengthsJson[name] = platform::EnumTraits<CpuStrength>::members[static_cast<int>(strengths[numberOf(colour)])].first;
         clearedJson[name] = cleared[numberOf(colour)];
         json list = json::array();
         for (const SavedPawn& p : pawns[numberOf(colour)]) list.push_back(pawnToJson(p));
@@ -201,6 +202,7 @@ json SavedMatch::toJson() const {
     return {{"version", kVersion},
             {"seats", seatsJson},
             {"avatars", avatarsJson},
+            {"strengths", strengthsJson},
             {"styles", {{"token", tokenID}, {"dice", diceID}, {"board", boardID}}},
             {"rules",
              {{"SixGivesAnotherTurn", sixGivesAnotherTurn},
@@ -242,6 +244,13 @@ SavedMatch SavedMatch::fromJson(const json& j) {
             m.pawns[numberOf(colour)].push_back(pawnFromJson(list[i], "pawns." + name + "[" + std::to_string(i) + "]."));
     }
     readAvatars(j, m);
+    // Matches saved before the CPU strengths were kept play Normal.
+    if (j.contains("strengths"))
+        for (PawnType colour : kColours) {
+            const std::string name = colourName(colour);
+            m.strengths[numberOf(colour)] =
+                enumValue<CpuStrength>(member(member(j, "strengths", ""), name, "strengths."), "strengths." + name);
+        }
     const json& styles = member(j, "styles", "");
     m.tokenID = wholeNumber(styles, "token", "styles.", 0, 2);
     m.diceID = wholeNumber(styles, "dice", "styles.", 0, 2);

@@ -37,6 +37,8 @@ struct SavedMatch {
     /// colour number; empty where none was chosen (the table then draws the seat's own).
     std::array<std::string, 4> avatars{};
     static constexpr const char* kAvatarPictures[] = {"ui/avatar-male", "ui/avatar-female", "ui/avatar-cpu"};
+    /// How each CPU seat plays, by colour number (every seat's, though only a CPU seat's is read).
+    std::array<CpuStrength, 4> strengths{};
     int tokenID = 0, diceID = 0, boardID = 0;
     bool sixGivesAnotherTurn = true, sixAlsoBringsCoinOut = true, showSafeCell = true, turnOnKilling = true,
          turnOnReachingHome = true, mustKillAnOpponent = false, isLudo2 = false;

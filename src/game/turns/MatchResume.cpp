@@ -117,6 +117,7 @@ SavedMatch capture(const GameManager& manager) {
         m.seats[numberOf(colour)] = seatOf(colour);
         if (const platform::SpriteRef avatar = avatarSlotOf(colour)) m.avatars[numberOf(colour)] = avatar->name;
     }
+    m.strengths = CpuStrengthStatics::byColour;
     m.tokenID = LevelSelectionStatics::tokenID;
     m.diceID = LevelSelectionStatics::diceID;
     m.boardID = LevelSelectionStatics::boardID;
@@ -155,6 +156,7 @@ void applySettings(const SavedMatch& m) {
     UserSelectionStatics::YellowPlayerState = m.seats[numberOf(PawnType::Yellow)];
     UserSelectionStatics::RedPlayerState = m.seats[numberOf(PawnType::Red)];
     UserSelectionStatics::BluePlayerState = m.seats[numberOf(PawnType::Blue)];
+    CpuStrengthStatics::byColour = m.strengths;
     LevelSelectionStatics::tokenID = m.tokenID;
     LevelSelectionStatics::diceID = m.diceID;
     LevelSelectionStatics::boardID = m.boardID;

@@ -103,6 +103,26 @@ TEST_F(MatchResumeTest, AFileFromBeforeTheAvatarsWereKeptComesBackWithNone) {
     EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
 }
 
+TEST_F(MatchResumeTest, TheCpuStrengthsComeBackAndOlderFilesPlayNormal) {
+    SavedMatch m = aMatch();
+    m.strengths = {CpuStrength::Hard, CpuStrength::Normal, CpuStrength::Easy, CpuStrength::Normal};
+    ASSERT_TRUE(resume::writeSaveFile(platform::DurableFile(file), m));
+    EXPECT_EQ(resume::readSaveFile(file), m);
+
+    json older = m.toJson();
+    older.erase("strengths");
+    EXPECT_EQ(SavedMatch::fromJson(older).strengths, SavedMatch{}.strengths);
+
+    json odd = m.toJson();
+    odd["strengths"]["Red"] = "Wizard";
+    EXPECT_THROW(SavedMatch::fromJson(odd), SaveRefused);
+    try {
+        SavedMatch::fromJson(odd);
+    } catch (const SaveRefused& e) {
+        EXPECT_THAT(e.what(), HasSubstr("strengths.Red"));
+    }
+}
+
 TEST_F(MatchResumeTest, NoFileMeansNoMatchAndNoWord) {
     EXPECT_EQ(resume::readSaveFile(file), std::nullopt);
     EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
