@@ -17,7 +17,7 @@ TIMEFORMAT='%R %U %S'
 base=""
 for jobs in 1 2 4 8 "$cores"; do
     timing=$({ time "$game" --simulate "$matches" --seed 1 --jobs "$jobs" >"$output"; } 2>&1)
-    total=$(tail -n 1 "$output")
+    total=$(grep "^total:" "$output")
     [[ $total == "total: $matches matches, 0 violations"* ]] || { echo "jobs_scaling: unexpected totals: $total" >&2; exit 1; }
     read -r wall user system <<<"$timing"
     base=${base:-$wall}

@@ -15,6 +15,7 @@
 #include "platform/backend/posix/ChildProcesses.h"
 #include "platform/backend/posix/Folders.h"
 #include "dicetable/Version.h"
+#include "game/sim/CoreSimulator.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -46,6 +47,9 @@ struct Options {
     bool json = false;
     bool checkSteps = false;
     bool checkResume = false;
+    bool checkCore = false;
+    bool core = false;
+    std::string rulesOff;
 };
 
 /// The player's own preference folder: by the desktop's rules on a Linux desktop, the folder the
@@ -107,6 +111,13 @@ int runSimulate(platform::Engine& engine, const Options& o) {
         std::cerr << "dicetable: --seats: " << error << "\n";
         return 2;
     }
+    game::MatchSimulator::Options setUp;
+    setUp.seats = o.seats;
+    setUp.rulesOff = o.rulesOff;
+    if (std::string error = game::setUpSimulatedMatch(setUp); !error.empty()) {
+        std::cerr << "dicetable: --rules-off: " << error << "\n";
+        return 2;
+    }
     // Thousands of matches log millions of lines that nobody reads.
     platform::Log::setEchoToStderr(false);
     platform::Log::setCaptureLimit(40);  // kept for the report of a violation
@@ -119,7 +130,10 @@ int runSimulate(platform::Engine& engine, const Options& o) {
                                   .captureBeforeHome = o.captureBeforeHome,
                                   .json = o.json,
                                   .checkSteps = o.checkSteps,
-                                  .checkResume = o.checkResume};
+                                  .checkResume = o.checkResume,
+                                  .checkCore = o.checkCore,
+                                  .core = o.core,
+                                  .rulesOff = o.rulesOff};
     const int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (jobs == 1 || o.simulate == 1) return game::runSimulation(engine, run, std::cout);
     std::vector<std::string> passOn;
@@ -172,6 +186,11 @@ int main(int argc, char** argv) {
                  "With --simulate: a colour's pawns go home only after it has captured");
     app.add_flag("--json", o.json, "With --simulate: one JSON object per match and one for the totals");
     app.add_flag("--check-steps", o.checkSteps, "With --simulate: replay each match at 1/60 s steps and compare");
+    app.add_flag("--check-core", o.checkCore,
+                 "With --simulate: play each match in the rules core too and compare it move by move");
+    app.add_flag("--core", o.core, "With --simulate: play the matches in the rules core alone, without the scene");
+    app.add_option("--rules-off", o.rulesOff,
+                   "With --simulate: rule switches turned off, e.g. SixGivesAnotherTurn,TurnOnKilling");
     app.add_flag("--check-resume", o.checkResume,
                  "With --simulate: save each match at a turn boundary, resume it and compare the outcome");
     app.set_version_flag("--version", std::string("Dice Table ") + dicetable::kVersion + " (commit " +

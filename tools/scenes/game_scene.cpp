@@ -9,6 +9,7 @@
 #include "AudioNodes.h"
 #include "DiceViewNodes.h"
 #include "KeyboardNodes.h"
+#include "PaceNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -91,6 +92,8 @@ struct Seat {
     const char* name;   // "Red": PawnColor and node names
     const char* lower;  // "red": sprite and animation names
     const char* colour;
+    const char* light;  // the seat's light and dark tones (the house palette)
+    const char* dark;
     int start, last, homeStart, final;
     Cell yard;       // top-left cell of the 6 × 6 yard
     Cell homeFirst;  // first home-column cell; the column runs towards the centre
@@ -100,10 +103,10 @@ struct Seat {
 
 // Turn order. S, L, H and F are the index plan of docs/board.md.
 constexpr Seat kSeats[] = {
-    {"Red", "red", "#E53935", 2, 52, 53, 58, {0, 9}, {7, 13}, 0, -1, -2.5, -4.75},
-    {"Blue", "blue", "#1E88E5", 15, 13, 59, 64, {0, 0}, {1, 7}, 1, 0, -2.5, 4.55},
-    {"Yellow", "yellow", "#FDD835", 28, 26, 65, 70, {9, 0}, {7, 1}, 0, 1, 2.5, 4.55},
-    {"Green", "green", "#43A047", 41, 39, 71, 76, {9, 9}, {13, 7}, -1, 0, 2.5, -4.75},
+    {"Red", "red", "#E53935", "#FFCDD2", "#B71C1C", 2, 52, 53, 58, {0, 9}, {7, 13}, 0, -1, -2.5, -4.75},
+    {"Blue", "blue", "#1E88E5", "#BBDEFB", "#0D47A1", 15, 13, 59, 64, {0, 0}, {1, 7}, 1, 0, -2.5, 4.55},
+    {"Yellow", "yellow", "#FDD835", "#FFF9C4", "#F9A825", 28, 26, 65, 70, {9, 0}, {7, 1}, 0, 1, 2.5, 4.55},
+    {"Green", "green", "#43A047", "#C8E6C9", "#1B5E20", 41, 39, 71, 76, {9, 9}, {13, 7}, -1, 0, 2.5, -4.75},
 };
 
 bool homeRunsVertically(const Seat& s) { return s.dc == 0; }
@@ -201,12 +204,15 @@ json dieButton(const std::string& name, double x, const std::string& pawnPath, b
                                                            {"color", "#00796B"},
                                                            {"size", vec2(0.46, 0.46)},
                                                            {"order", 52}})});
+    // The die's face in the style in play, with its value under it (DieChoiceLook).
+    const json face = at(node("Face", {disabled(uiImage("dice/white-1", 0.36, 0.36, 52))}), vec2(0, 0.06));
     const json press = methodCall(pawnPath, "Coin", first ? "DiceInput1" : "DiceInput2");
     return at(node(name,
                    {uiImage("ui/die-button", 0.46, 0.46, 51),
                     component("UiButton", {{"onClick", json::array({press})}}),
-                    component("ButtonScripts", {{"isFirstButton", first}})},
-                   {label}),
+                    component("ButtonScripts", {{"isFirstButton", first}}),
+                    component("DieChoiceLook", {{"isFirstButton", first}, {"keyLabelY", num(-0.2)}})},
+                   {label, face}),
               vec2(x, 0.04));
 }
 
@@ -237,13 +243,19 @@ json coinFields(const Seat& s) {
     };
 }
 
+// Under a pawn that may move, in its seat's colour (TurnCues shows it).
+json moveRing(const Seat& s) {
+    return inactive(scaled(at(node("MoveRing", {sprite("fx/pawn-ring", 9, s.dark)}), vec2(0, -0.12)), 0.9));
+}
+
+// A pawn is drawn only once the board set-up dresses it for a seat in play: an empty seat shows none.
 json pawnNode(const Seat& s, int pawn) {
     const std::string name = pawnName(s, pawn);
     return at(node(name,
-                   {sprite(std::string("pawn/") + s.lower + "-classic", 10),
+                   {disabled(sprite(std::string("pawn/") + s.lower + "-classic", 10)),
                     component("Collider2D", {{"shape", "circle"}, {"radius", num(0.26)}}),
                     disabled(animator("pawn/blink")), audio("capture"), component("Coin", coinFields(s))},
-                   {popupNode("Board/" + name)}),
+                   {popupNode("Board/" + name), moveRing(s)}),
               worldAt(yardPlace(s, pawn)));
 }
 
@@ -312,10 +324,11 @@ json diceRoot() {
     return node("Dice", json::array(), children);
 }
 
+// The yard of the seat in turn is lit: a bright frame with a soft glow inwards, over the board and
+// under the pawns, exactly the yard's size, so it never reaches past the board's edge.
 json cornerGlow(const Seat& s) {
-    json glow = scaled(at(node(std::string(s.name) + "Glow", {sprite("fx/corner-glow", -1, s.colour)}),
-                          worldAt(yardCentre(s))),
-                       1.25);
+    json glow = scaled(at(node(std::string(s.name) + "Glow", {sprite("fx/yard-glow", 2, s.light)}), worldAt(yardCentre(s))),
+                       0.97);
     return playsFirst(s) ? glow : inactive(glow);
 }
 
@@ -355,64 +368,97 @@ json fireworks() {
 
 constexpr const char* kTextOnLight = "#263238";
 
+// In the top right corner, clear of Yellow's dice, their ring and their glow.
 json pauseButton() {
-    return at(node("PauseButton", {uiImage("ui/pause", 88, 88, -1),
-                                   component("Collider2D", {{"shape", "circle"}, {"radius", 44}}),
+    return at(node("PauseButton", {uiImage("ui/pause", 80, 80, -1),
+                                   component("Collider2D", {{"shape", "circle"}, {"radius", 40}}),
                                    component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}})}),
-              vec2(300, 560));
+              vec2(310, 590));
 }
 
-// The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h).
-json withSoundSwitches(json panel) {
-    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -235, 64)) panel.push_back(std::move(sw));
+// The music and sound switches, in a row under the pause dialog's buttons (AudioNodes.h), and the
+// fast-CPU switch under them (PaceNodes.h).
+json withSwitches(json panel) {
+    for (json& sw : soundSwitches(dialogPath("PauseDialog/Panel"), 0, -180, 64)) panel.push_back(std::move(sw));
+    panel.push_back(fastCpuRow(dialogPath("PauseDialog/Panel"), 0, -280, false, 3, kTextOnLight));
     return panel;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Home from the pause dialog abandons the match and its save (docs/resume.md): it asks first.
+// Home and Restart from the pause dialog throw the match away (Home its save too, docs/resume.md):
+// each asks first.
 
-constexpr int kLeaveQuestionOrders = 5;
+constexpr int kQuestionOrders = 5;
 
-void askBeforeLeaving(json& panel) {
-    const std::string question = dialogPath("PauseDialog/Panel/LeaveQuestion");
+/// What a pause-dialog button asks before it goes: its question, and the scene its yes opens.
+struct AskFirst {
+    const char* button;    // the pause dialog's button that opens the question
+    const char* question;  // the question's node
+    const char* title;
+    const char* yes;       // the label of the button that goes on
+    int level;
+};
+
+void askFirst(json& panel, const AskFirst& a) {
+    const std::string question = dialogPath(std::string("PauseDialog/Panel/") + a.question);
     for (json& child : panel)
-        if (child["name"] == "Home")
+        if (child["name"] == a.button)
             child["components"].back() = component("ConfirmStep", {{"Question", question}, {"show", true}});
     const json ask = json::array({
-        at(node("Title", {uiText("Leave this match?", 40, kTextOnLight, true, 400, 60, 2)}), vec2(0, 60)),
+        at(node("Title", {uiText(a.title, 40, kTextOnLight, true, 400, 60, 2)}), vec2(0, 60)),
         scaled(tapPill("Stay", "Stay", -115, -60, {component("ConfirmStep", {{"Question", question}, {"show", false}})}),
                0.85),
-        scaled(tapPill("Leave", "Leave", 115, -60, {component("Restart", {{"level", kMenuSceneIndex}})}), 0.85),
+        scaled(tapPill(a.yes, a.yes, 115, -60, {component("Restart", {{"level", a.level}})}), 0.85),
     });
-    json leaveQuestion = shieldingDialog("LeaveQuestion", json::array(), 480, 260, ask);  // opens on Home
-    raiseOrders(leaveQuestion, kLeaveQuestionOrders);  // over the pause dialog's own buttons
-    panel.push_back(std::move(leaveQuestion));
+    json dialog = shieldingDialog(a.question, json::array(), 480, 260, ask);  // opens on its button
+    raiseOrders(dialog, kQuestionOrders);  // over the pause dialog's own buttons
+    panel.push_back(std::move(dialog));
 }
 
 json pauseDialog() {
     json panel = json::array({
-        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 215)),
-        tapPill("Resume", "Resume", 0, 95,
+        at(node("Title", {uiText("Paused", 56, kTextOnLight, true, 440, 72, 2)}), vec2(0, 270)),
+        tapPill("Resume", "Resume", 0, 150,
                 {component("ExitDialogue", {{"Dialogue", dialogPath("PauseDialog")}, {"Istrue", true}})}),
-        tapPill("Restart", "Restart", 0, -15, {component("Restart", {{"level", kGameSceneIndex}})}),
-        tapPill("Home", "Home", 0, -125, {component("Restart", {{"level", kMenuSceneIndex}})}),
+        tapPill("Restart", "Restart", 0, 40, {component("Restart", {{"level", kGameSceneIndex}})}),
+        tapPill("Home", "Home", 0, -70, {component("Restart", {{"level", kMenuSceneIndex}})}),
     });
-    askBeforeLeaving(panel);
-    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 620,
-                           withSoundSwitches(panel));
+    askFirst(panel, {"Home", "LeaveQuestion", "Leave this match?", "Leave", kMenuSceneIndex});
+    askFirst(panel, {"Restart", "RestartQuestion", "Start this match again?", "Restart", kGameSceneIndex});
+    return shieldingDialog("PauseDialog", {component("DialogBoxes"), dialogPopIn()}, 520, 720, withSwitches(panel));
+}
+
+// A person's win: three bursts of the board's fireworks round the crown, over and over.
+json celebration() {
+    // The burst's animation sets its spark's scale: the layer's pixels are set on the node above it.
+    const auto burst = [](const char* name, double x, double y, double scale) {
+        const json spark = node("Spark", {sprite("fx/firework", 3), component("Animator", {{"controller", "fx/cheer"},
+                                                                                          {"updateMode", "unscaled"}})});
+        return scaled(at(node(name, json::array(), {spark}), vec2(x, y)), 100 * scale);
+    };
+    return inactive(node("Celebration", json::array(),
+                         {burst("Left", -200, 250, 1.1), burst("Right", 120, 320, 0.9), burst("Top", -60, 340, 0.7)}));
 }
 
 json gameOverDialogue() {
+    const std::string panelPath = dialogPath("GameOverDialogue/Panel/");
     json panel = json::array({
+        celebration(),
         at(node("Crown", {uiImage("ui/crown", 140, 120, 2)}), vec2(0, 250)),
-        at(node("Title", {uiText("Game Over", 56, kTextOnLight, true, 520, 72, 2)}), vec2(0, 140)),
+        at(node("Title", {uiText("Game Over", 56, kTextOnLight, true, 520, 72, 2)}), vec2(0, 150)),
+        at(node("Subtitle", {uiText("", 28, kTextOnLight, false, 520, 40, 2)}), vec2(0, 100)),
+        at(node("Record", {uiText("", 24, kTextOnLight, false, 540, 36, 2), component("MatchRecordLine", {{"countsThisMatch", true}})}),
+           vec2(0, -195)),
     });
     json places = json::array();
     for (int place = 1; place <= 4; ++place) {
         const std::string name = "Place" + std::to_string(place);
-        panel.push_back(at(node(name, {uiText("", 34, kTextOnLight, false, 520, 48, 2)}),
-                           vec2(0, 50 - (place - 1) * 64)));
-        places.push_back(dialogPath("GameOverDialogue/Panel/" + name));
+        // The avatar left of a line that starts beside it.
+        const json avatar = at(node("Avatar", {disabled(uiImage("ui/avatar-cpu", 48, 48, 2))}), vec2(-272, 0));
+        json line = uiText("", 30, kTextOnLight, false, 460, 48, 2);
+        line["fields"]["align"] = "left";
+        panel.push_back(at(node(name, {line}, {avatar}), vec2(42, 45 - (place - 1) * 60)));
+        places.push_back(panelPath + name);
     }
     panel.push_back(tapPill("Home", "Home", -136, -262, {component("Restart", {{"level", kMenuSceneIndex}})}));
     panel.push_back(tapPill("Restart", "Restart", 136, -262, {component("Restart", {{"level", kGameSceneIndex}})}));
@@ -420,7 +466,10 @@ json gameOverDialogue() {
     return shieldingDialog("GameOverDialogue",
                            {component("DialogBoxes"), dialogPopIn(),
                             component("gameOverScript", {{"rateDialogue", dialogPath(kRateDialogue)}}),
-                            component("MatchResult", {{"places", places}})},
+                            component("MatchResult", {{"places", places},
+                                                      {"title", panelPath + "Title"},
+                                                      {"subtitle", panelPath + "Subtitle"},
+                                                      {"celebration", panelPath + "Celebration"}})},
                            600, 720, panel);
 }
 
@@ -568,21 +617,28 @@ constexpr const char* kTextOnDark = "#ECEFF1";
 
 std::string hintName(const Seat& s) { return std::string(s.name) + "Hint"; }
 
-json moveHint(const Seat& s) {
+json hintPlace(const Seat& s) {
     const double x = s.diceX < 0 ? s.diceX + kHintInset : s.diceX - kHintInset;
     const double y = s.diceY > 0 ? s.diceY - kHintBelowTop : s.diceY - kHintBelowBottom;
-    return inactive(at(node(hintName(s), {component("UiImage", {{"sprite", nullptr},
-                                                               {"color", kHintPill},
-                                                               {"size", vec2(kHintWidth, kHintHeight)},
-                                                               {"radius", num(0.5)},
-                                                               {"order", 24}}),
-                                          component("UiText", {{"text", ""},
-                                                               {"fontSize", num(kHintFontSize)},
-                                                               {"color", kTextOnDark},
-                                                               {"size", vec2(kHintWidth, kHintHeight)},
-                                                               {"order", 25}})}),
-                       vec2(x, y)));
+    return vec2(x, y);
 }
+
+/// A line on a pill under a seat's dice, inactive until its behaviour shows it.
+json linePill(const std::string& name, const char* pill, bool bold) {
+    return inactive(node(name, {component("UiImage", {{"sprite", nullptr},
+                                                      {"color", pill},
+                                                      {"size", vec2(kHintWidth, kHintHeight)},
+                                                      {"radius", num(0.5)},
+                                                      {"order", 24}}),
+                                component("UiText", {{"text", ""},
+                                                     {"fontSize", num(kHintFontSize)},
+                                                     {"bold", bold},
+                                                     {"color", kTextOnDark},
+                                                     {"size", vec2(kHintWidth, kHintHeight)},
+                                                     {"order", 25}})}));
+}
+
+json moveHint(const Seat& s) { return at(linePill(hintName(s), kHintPill, false), hintPlace(s)); }
 
 json moveHintsRoot() {
     json fields = json::object(), children = json::array();
@@ -591,6 +647,39 @@ json moveHintsRoot() {
         children.push_back(moveHint(s));
     }
     return node("MoveHints", {component("MoveHints", fields)}, children);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whose turn: TurnCues lights the plate of the seat in turn, tells a person whose dice wait to tap
+// them (on a pill in the seat's dark tone beyond the dice's ring, away from the board, leaning to
+// the middle of the screen, clear of the pause button), and draws the plates of seats nobody chose
+// on the set-up screen.
+
+constexpr double kCueInset = 1.3;       // the pill's centre, from the dice towards the middle
+constexpr double kCueBeyondDice = 1.15;  // from the dice's centre, away from the board
+
+std::string cueName(const Seat& s) { return std::string(s.name) + "Cue"; }
+
+json cuePlace(const Seat& s) {
+    const double x = s.diceX < 0 ? s.diceX + kCueInset : s.diceX - kCueInset;
+    return vec2(x, s.diceY > 0 ? s.diceY + kCueBeyondDice : s.diceY - kCueBeyondDice);
+}
+
+json turnCuesRoot() {
+    json fields{{"personAvatar", "ui/avatar-male"}, {"cpuAvatar", "ui/avatar-cpu"}, {"plates", json::array()},
+                {"cues", json::array()}, {"glows", json::array()}, {"dice", json::array()}, {"personPlates", json::array()},
+                {"cpuPlates", json::array()}};
+    json children = json::array();
+    for (const Seat& s : kSeats) {
+        fields["plates"].push_back(std::string("SeatPlates/") + s.name + "Seat");
+        fields["cues"].push_back("TurnCues/" + cueName(s));
+        fields["glows"].push_back(std::string(s.name) + "Glow");
+        fields["dice"].push_back(dicePath(s));
+        fields["personPlates"].push_back(std::string("ui/plate-") + s.lower + "-player");
+        fields["cpuPlates"].push_back(std::string("ui/plate-") + s.lower + "-cpu");
+        children.push_back(at(linePill(cueName(s), s.dark, true), cuePlace(s)));
+    }
+    return node("TurnCues", {component("TurnCues", fields)}, children);
 }
 
 json gameScene() {
@@ -602,6 +691,8 @@ json gameScene() {
     roots.push_back(diceRoot());
     roots.push_back(seatPlatesRoot());
     roots.push_back(moveHintsRoot());
+    roots.push_back(turnCuesRoot());
+    roots.push_back(node("CpuPace", {component("CpuPace")}));
     roots.push_back(fireworks());
     for (const Seat& s : kSeats) roots.push_back(winMarker(s));
     roots.push_back(dialogsRoot());
@@ -682,6 +773,7 @@ void generateGameScene(SceneFiles& files) {
     files.addAnimation("dice/glow", playing("pulse", "dice/glow", true), "dice/glow", glowClip());
     files.addAnimation("dice/ring", playing("spin", "dice/ring", true), "dice/ring", ringClip());
     files.addAnimation("fx/firework", playing("burst", "fx/firework", false), "fx/firework", fireworkClip());
+    files.addAnimation("fx/cheer", playing("burst", "fx/firework", true), "fx/firework", fireworkClip());
     addDialogPopAnimation(files);
     addFadeAnimation(files);
     for (const Seat& s : kSeats)

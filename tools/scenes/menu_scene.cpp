@@ -134,7 +134,11 @@ json buttonsRoot() {
     const json play =
         tapPill("Play", "Play", 0, -275,
                 {component("SceneManager", {{"level", kSetupSceneIndex}, {"isMainMenu", true}})});
-    return worldLayer("Buttons", 0, 0, kCameraSize, kButtonOrders, {scaled(play, 1.45)});
+    // The table's record over the finished matches, at the foot of the screen (MatchRecordLine).
+    const json record = at(node("Record", {uiText("", 24, "#B0BEC5", false, 640, 36, 1),
+                                           component("MatchRecordLine", {{"quietBeforeFirst", true}})}),
+                           vec2(0, -600));
+    return worldLayer("Buttons", 0, 0, kCameraSize, kButtonOrders, {scaled(play, 1.45), record});
 }
 
 /// The dialog's question: a label drawn over everything, sized for the 720-pixel-wide reference.
@@ -216,7 +220,9 @@ void addContinueButton(json& roots) {
     const auto buttons = std::find_if(roots.begin(), roots.end(), [](const json& r) { return r["name"] == "Buttons"; });
     const json resume = tapPill("Continue", "Continue", 0, -168,
                                 {component("ContinueMatch", {{"level", kGameSceneIndexForContinue}})});
-    (*buttons)["children"].push_back(scaled(resume, 1.05));
+    // First among the buttons: Tab walks them top to bottom, and Continue sits above Play.
+    json& children = (*buttons)["children"];
+    children.insert(children.begin(), scaled(resume, 1.05));
 }
 
 json menuScene() {

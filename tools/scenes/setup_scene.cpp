@@ -12,6 +12,7 @@
 #include "AdsNodes.h"
 #include "AudioNodes.h"
 #include "KeyboardNodes.h"
+#include "PaceNodes.h"
 #include "Screens.h"
 
 namespace scenes {
@@ -270,6 +271,14 @@ json seatCard(const Seat& s, double x) {
     // One plate slot: the card shows a person's plate or the computer's, never both.
     children.push_back(mirror("Name", "ShowNameUserSelection", s, false, 6, 0, -0.42, 0.3 / 0.64));
     children.push_back(mirror("CpuName", "ShowCpuNameSelection", s, false, 6, 0, -0.42, 0.3 / 0.64));
+    // A press on the CPU plate moves the seat's strength on; its mark names it while the seat is a CPU.
+    const std::string strengthPath = path + "/Strength";
+    children.push_back(at(node("Strength",
+                               {component("UiButton", {{"size", vec2(1.0, 0.3)},
+                                                       {"onClick", press(strengthPath, "CpuStrengthPlate", "CycleStrength")}}),
+                                component("CpuStrengthPlate", {{"colour", s.name}, {"mark", strengthPath + "/Mark"}})},
+                               {text("Mark", "Normal", 0, 0.205, 0.12, 1.2, "#263238", true)}),
+                          vec2(0, -0.42)));
     const std::string classic = std::string("ui/seat-card-") + s.lower, festive = classic + "-festive";
     json look = component("LudoSelection", {{"Ludo2", festive}, {s.mirrorFlag, true}});
     json badge = component("OnPlayUsers", {{"User", path + "/UserBadge"}, {"Cpu", path + "/CpuBadge"},
@@ -461,6 +470,8 @@ json setupScene() {
     json roots = json::array({cameraRoot(), musicPlayerRoot(), tableRoot(),
                               screenRoot(), dropdownBackdrop(), dropdownDialog(), selectionRoot(),
                               backKeyRoot(), gameManagerRoot(), fadePanelRoot()});
+    // The fast-CPU switch (PaceNodes.h), right of the Play button.
+    roots.push_back(worldLayer("Pace", 0, 0, 6.4, 10, {fastCpuRow("Pace", 255, -600, true, 3, kTextOnDark)}));
     roots.push_back(keyboardRoot(false));  // the set-up's buttons by keyboard (KeyboardNodes.h)
     json scene = {{"nodes", roots}};
     addRewardedLocks(scene);

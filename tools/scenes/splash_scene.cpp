@@ -83,7 +83,8 @@ json privacyPolicyPanel() {
         pillButton("Agree", "Agree", 0, -210, consentCall(true)),
         pillButton("Decline", "No, thanks", 0, -300, consentCall(false)),
     });
-    return dialog("PrivacyPolicyPanel", json::array(), 600, 760, panel);
+    // Tall enough to cover the title's dice, which would peek over a shorter panel.
+    return dialog("PrivacyPolicyPanel", json::array(), 600, 830, panel);
 }
 
 /// A dashed ring turning over "Loading", shown while the main menu is on its way.

@@ -10,6 +10,7 @@ namespace game {
 
 void KeyboardFocus::describe(platform::Describer<KeyboardFocus>& d) {
     d.field("ring", &KeyboardFocus::ring);
+    d.field("wideRing", &KeyboardFocus::wideRing);
     d.field("onlyInDialogs", &KeyboardFocus::onlyInDialogs);
     d.field("focused", &KeyboardFocus::focused);
     d.staticField("ringShown", &FocusRing::shown);
@@ -37,7 +38,7 @@ void KeyboardFocus::onGui() {
     const platform::Node* target = focused.get();
     if (!target || !target->activeInHierarchy()) return;
     if (const auto rect = platform::screenRectOf(platform::Engine::current(), *target))
-        FocusRing::drawAround(*rect, ring);
+        FocusRing::drawAround(*rect, ring, wideRing);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace game {
 class KeyboardFocus : public platform::Behaviour {
 public:
     platform::SpriteRef ring = nullptr;
+    /// The ring round a wide control (a pill, a link).
+    platform::SpriteRef wideRing = nullptr;
     /// What the keys act on now (none: nothing chosen yet).
     platform::NodeRef focused;
     bool onlyInDialogs = false;

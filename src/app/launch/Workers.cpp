@@ -24,6 +24,9 @@ std::vector<std::string> workerArguments(const game::SimulationRun& run, int k, 
     if (run.captureBeforeHome) a.push_back("--capture-before-home");
     if (run.checkSteps) a.push_back("--check-steps");
     if (run.checkResume) a.push_back("--check-resume");
+    if (run.checkCore) a.push_back("--check-core");
+    if (run.core) a.push_back("--core");
+    if (!run.rulesOff.empty()) a.insert(a.end(), {"--rules-off", run.rulesOff});
     return a;
 }
 

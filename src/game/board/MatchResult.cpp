@@ -6,6 +6,7 @@
 #include "game/state/MatchState.h"
 #include "game/state/MatchStats.h"
 #include "platform/components/SpriteRenderer.h"
+#include "platform/components/UiImage.h"
 #include "platform/components/UiText.h"
 #include "platform/core/Node.h"
 
@@ -19,17 +20,40 @@ std::string placeName(std::size_t place) {
     return place < 4 ? names[place] : std::to_string(place + 1) + "th";
 }
 
+struct ResultLine {
+    PawnType colour;
+    std::string text;
+};
+
 /// The lines of the result: finishers first, then the seats still in play, in turn order.
-std::vector<std::string> resultLines() {
-    std::vector<std::string> lines;
+std::vector<ResultLine> resultLines() {
+    std::vector<ResultLine> lines;
     const auto& finished = MatchStats::finishingOrder;
-    for (std::size_t i = 0; i < finished.size(); ++i) lines.push_back(placeName(i) + "   " + seatLabel(finished[i]));
+    for (std::size_t i = 0; i < finished.size(); ++i)
+        lines.push_back({finished[i], placeName(i) + "   " + seatLabel(finished[i])});
     for (PawnType colour : kTurnOrder) {
         if (seatOf(colour) == PlayerState::None) continue;
         if (std::find(finished.begin(), finished.end(), colour) != finished.end()) continue;
-        lines.push_back(seatLabel(colour) + "   did not finish");
+        lines.push_back({colour, seatLabel(colour) + "   did not finish"});
     }
     return lines;
+}
+
+void setText(const platform::NodeRef& n, const std::string& line) {
+    if (auto* text = n ? n->get<platform::UiText>() : nullptr) text->text = line;
+}
+
+void showAvatar(platform::Node& place, const ResultLine* line) {
+    platform::Node* avatar = place.childCount() > 0 ? place.child(0) : nullptr;
+    auto* picture = avatar ? avatar->get<platform::UiImage>() : nullptr;
+    if (!picture) return;
+    picture->sprite = line ? avatarSlotOf(line->colour) : nullptr;
+    picture->setEnabled(picture->sprite != nullptr);
+}
+
+bool personWon() {
+    const auto& finished = MatchStats::finishingOrder;
+    return !finished.empty() && seatOf(finished.front()) == PlayerState::User;
 }
 
 }  // namespace
@@ -38,15 +62,26 @@ std::string seatLabel(PawnType colour) {
     return std::string(colourName(colour)) + (seatOf(colour) == PlayerState::Cpu ? " (CPU)" : "");
 }
 
-void MatchResult::describe(platform::Describer<MatchResult>& d) { d.field("places", &MatchResult::places); }
+void MatchResult::describe(platform::Describer<MatchResult>& d) {
+    d.field("places", &MatchResult::places);
+    d.field("title", &MatchResult::title);
+    d.field("subtitle", &MatchResult::subtitle);
+    d.field("celebration", &MatchResult::celebration);
+}
 
 void MatchResult::onEnable() {
-    const std::vector<std::string> lines = resultLines();
+    const std::vector<ResultLine> lines = resultLines();
     for (std::size_t i = 0; i < places.size(); ++i) {
         platform::Node* place = places[i].get();
-        auto* text = place ? place->get<platform::UiText>() : nullptr;
-        if (text) text->text = i < lines.size() ? lines[i] : std::string();
+        if (!place) continue;
+        const ResultLine* line = i < lines.size() ? &lines[i] : nullptr;
+        setText(places[i], line ? line->text : std::string());
+        showAvatar(*place, line);
     }
+    const bool cheer = personWon();
+    setText(title, cheer ? "You won!" : "Game Over");
+    setText(subtitle, cheer ? std::string(colourName(MatchStats::finishingOrder.front())) + " finished first" : "");
+    if (platform::Node* fireworks = celebration.get()) fireworks->setActive(cheer);
 }
 
 DT_REGISTER_CLASS(MatchResult);

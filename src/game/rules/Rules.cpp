@@ -51,19 +51,6 @@ std::size_t pawnsInPlay(std::size_t arraySize) {
     return wanted <= 0 ? 0 : std::min(arraySize, static_cast<std::size_t>(wanted));
 }
 
-bool diceAddUpToExit(int dieOne, int dieTwo) {
-    return static_cast<long long>(dieOne) + static_cast<long long>(dieTwo) == kExitValue;
-}
-
-IndexPlan indexPlanOf(PawnType colour) {
-    switch (colour) {
-        case Red: return {.start = 2, .lastTrackCell = 52, .homeStart = 53, .finalCell = 58};
-        case Blue: return {.start = 15, .lastTrackCell = 13, .homeStart = 59, .finalCell = 64};
-        case Yellow: return {.start = 28, .lastTrackCell = 26, .homeStart = 65, .finalCell = 70};
-        case Green: break;
-    }
-    return {.start = 41, .lastTrackCell = 39, .homeStart = 71, .finalCell = 76};
-}
 
 Walk walk(const IndexPlan& plan, int from, int steps, bool homeOpen) {
     Walk w;
@@ -126,16 +113,6 @@ const char* noMoveText(NoMoveReason reason) {
         case NoMoveReason::NoPawnOut: break;
     }
     return "No pawn out: a 5 brings one out";
-}
-
-int cpuTarget(int from, int steps, int trackEnd) {
-    const long long target = static_cast<long long>(from) + steps;
-    const long long wrapped = target > trackEnd ? target - trackEnd : target;
-    return static_cast<int>(std::clamp<long long>(wrapped, INT_MIN, INT_MAX));
-}
-
-bool endsExactlyOn(int from, int steps, int cell) {
-    return static_cast<long long>(from) + steps == cell;
 }
 
 }  // namespace game::rules

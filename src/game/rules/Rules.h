@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <span>
 
@@ -91,7 +93,9 @@ std::array<PawnType, 3> cpuVictimOrderOf(PawnType mover);
 std::size_t pawnsInPlay(std::size_t arraySize);
 
 /// Whether two dice add up to the exit value (any int values, without overflow).
-bool diceAddUpToExit(int dieOne, int dieTwo);
+constexpr bool diceAddUpToExit(int dieOne, int dieTwo) {
+    return static_cast<long long>(dieOne) + static_cast<long long>(dieTwo) == kExitValue;
+}
 
 /// The cells of one colour: the shared track 1 … trackEnd, its start cell and last track cell
 /// there, and its own home column homeStart … finalCell.
@@ -106,7 +110,15 @@ struct IndexPlan {
 };
 
 /// The plan the game scene gives each colour (docs/board.md).
-IndexPlan indexPlanOf(PawnType colour);
+constexpr IndexPlan indexPlanOf(PawnType colour) {
+    switch (colour) {
+        case PawnType::Red: return {.start = 2, .lastTrackCell = 52, .homeStart = 53, .finalCell = 58};
+        case PawnType::Blue: return {.start = 15, .lastTrackCell = 13, .homeStart = 59, .finalCell = 64};
+        case PawnType::Yellow: return {.start = 28, .lastTrackCell = 26, .homeStart = 65, .finalCell = 70};
+        case PawnType::Green: break;
+    }
+    return {.start = 41, .lastTrackCell = 39, .homeStart = 71, .finalCell = 76};
+}
 
 /// Whether `cell` lies on the colour's own way round: its track cells from its start cell to its
 /// last track cell (wrapping where the start lies above the last), or its home column.
@@ -183,8 +195,12 @@ const char* noMoveText(NoMoveReason reason);
 
 /// The cell the CPU judges a move by: the track index from + steps, wrapped once at the track end
 /// (it does not follow the turn into a home column).
-int cpuTarget(int from, int steps, int trackEnd);
+constexpr int cpuTarget(int from, int steps, int trackEnd) {
+    const long long target = static_cast<long long>(from) + steps;
+    const long long wrapped = target > trackEnd ? target - trackEnd : target;
+    return static_cast<int>(std::clamp<long long>(wrapped, INT_MIN, INT_MAX));
+}
 /// Whether `steps` from `from` end exactly on `cell` by index (without overflow).
-bool endsExactlyOn(int from, int steps, int cell);
+constexpr bool endsExactlyOn(int from, int steps, int cell) { return static_cast<long long>(from) + steps == cell; }
 
 }  // namespace game::rules

@@ -12,10 +12,12 @@
 #include "game/board/Coin.h"
 #include "game/board/ViewController.h"
 #include "game/rules/Rules.h"
+#include "game/sim/CoreSimulator.h"
 #include "game/state/MatchState.h"
 #include "game/state/MatchStats.h"
 #include "game/state/Partner.h"
 #include "game/state/Seats.h"
+#include "game/turns/CpuPace.h"
 #include "game/turns/GameManager.h"
 #include "game/turns/MatchResume.h"
 #include "platform/core/DataError.h"
@@ -261,6 +263,47 @@ private:
     std::vector<SavedMatch>* kept_;
 };
 
+/// The scene's pawns, blockade table, dice and seat in turn, as the core keeps them.
+rules::Snapshot snapshotOf(const Table& t, bool turnChange) {
+    rules::Snapshot s;
+    s.turnChange = turnChange;
+    s.turn = CoinStatics::CurrentTurn;
+    s.dice = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
+    std::array<std::size_t, rules::kColours> next{};
+    for (const auto& [colour, coin] : t.pawns) {
+        std::size_t& index = next[static_cast<std::size_t>(colour)];
+        if (index < rules::kMaxPawns) s.cell[static_cast<std::size_t>(colour)][index++] = coin->CurrentTilePosition;
+    }
+    const auto& table = t.blockades();
+    std::copy_n(table.begin(), std::min<std::size_t>(table.size(), rules::kMaxBlockadeSlots), s.blockades.begin());
+    return s;
+}
+
+/// Keeps the match after every move and whenever the seat in turn changes.
+class SnapshotKeeper {
+public:
+    SnapshotKeeper(const Table& t, std::vector<rules::Snapshot>* kept) : table_(t), kept_(kept) {}
+    void afterFrame() {
+        if (!kept_) return;
+        if (MatchStats::moves != moves_) {
+            moves_ = MatchStats::moves;
+            kept_->push_back(snapshotOf(table_, false));
+        }
+        if (!turnSeen_ || CoinStatics::CurrentTurn != turn_) {
+            turnSeen_ = true;
+            turn_ = CoinStatics::CurrentTurn;
+            kept_->push_back(snapshotOf(table_, true));
+        }
+    }
+
+private:
+    const Table& table_;
+    std::vector<rules::Snapshot>* kept_;
+    long moves_ = 0;
+    bool turnSeen_ = false;
+    PawnType turn_ = PawnType::Red;
+};
+
 std::array<std::vector<int>, 4> cellsOf(const Table& t) {
     std::array<std::vector<int>, 4> cells;
     for (const auto& [colour, coin] : t.pawns) cells[static_cast<std::size_t>(colour)].push_back(coin->CurrentTilePosition);
@@ -311,6 +354,8 @@ MatchSimulator::MatchSimulator(platform::Engine& engine, Options options) : engi
     // Each game-over saves the store (docs/dice-stats.md); thousands of matches would each wait for
     // the disk to keep preferences that nobody reads.
     engine_.prefs().keepInMemory();
+    // Matches are timed at the game's own pace, whatever fast-CPU switch the store was left with.
+    engine_.prefs().deleteKey(CpuPace::kPrefKey);
 }
 
 MatchReport MatchSimulator::play(std::uint64_t seed) { return run(seed, nullptr); }
@@ -323,11 +368,12 @@ MatchReport MatchSimulator::run(std::uint64_t seed, const SavedMatch* from) {
     MatchReport r;
     r.seed = seed;
     // Every match starts like a fresh launch that went through the set-up screens.
-    AppController::resetToInitialValues();
+    const std::string setUp = setUpSimulatedMatch(options_);
     platform::Log::takeCapturedLines();
-    applySeats(options_.seats);
-    AppController::NumOfCoins = options_.pawns;
-    AppController::MustKillAnOpponent = options_.captureBeforeHome;
+    if (!setUp.empty()) {
+        r.violation = "the set-up failed: " + setUp;
+        return r;
+    }
     platform::Random::seed(seed);
     if (from) {
         resume::applySettings(*from);
@@ -342,6 +388,7 @@ MatchReport MatchSimulator::run(std::uint64_t seed, const SavedMatch* from) {
         engine_.loadScene(options_.gameScene);
         const Table table = Table::of(engine_);
         Observer observer(table);
+        SnapshotKeeper snapshots(table, options_.keepSnapshots ? &r.snapshots : nullptr);
         const double start = engine_.time();
         while (!AppController::IsGameOver) {
             float dt = 1.0f / 60.0f;
@@ -351,6 +398,7 @@ MatchReport MatchSimulator::run(std::uint64_t seed, const SavedMatch* from) {
             }
             engine_.step(dt);
             ++r.frames;
+            snapshots.afterFrame();
             const std::string broken = observer.afterFrame(r);
             if (!broken.empty()) {
                 r.violation = broken;
@@ -445,6 +493,9 @@ void SimulationTally::add(const MatchReport& r, int number) {
     total_.gameSeconds += r.gameSeconds, total_.frames += r.frames;
     ++played_;
     violations_ += !r.violation.empty();
+    if (!r.finishingOrder.empty())
+        for (PawnType colour : rules::kTurnOrder)
+            if (r.finishingOrder.front() == colourName(colour)) ++wins_[static_cast<std::size_t>(colour)];
 }
 
 void SimulationTally::writeTotal(double wallSeconds, int workers) {
@@ -454,6 +505,7 @@ void SimulationTally::writeTotal(double wallSeconds, int workers) {
         t.erase("seed"), t.erase("finishingOrder"), t.erase("violation");
         t["wallSeconds"] = wallSeconds, t["workers"] = workers;
         t["matches"] = played_, t["violations"] = violations_, t["matchesPerSecond"] = perSecond;
+        for (PawnType colour : rules::kTurnOrder) t["wins"][colourName(colour)] = wins_[static_cast<std::size_t>(colour)];
         out_ << platform::json{{"total", t}}.dump() << "\n";
     } else {
         out_ << "total: " << played_ << " matches, " << violations_ << " violations; rolls " << total_.rolls
@@ -462,18 +514,64 @@ void SimulationTally::writeTotal(double wallSeconds, int workers) {
              << " game s, " << total_.frames << " frames, " << wallSeconds << " s wall";
         if (workers > 1) out_ << " on " << workers << " workers";
         out_ << " (" << perSecond << " matches/s)\n";
+        out_ << "wins:";
+        for (PawnType colour : rules::kTurnOrder) out_ << " " << colourName(colour) << " " << wins_[static_cast<std::size_t>(colour)];
+        out_ << "\n";
     }
 }
+
+namespace {
+
+/// The set-up every match of the run starts from, in the core's terms.
+rules::Match coreSetUp(const MatchSimulator::Options& options) {
+    if (std::string error = setUpSimulatedMatch(options); !error.empty())
+        throw platform::DataError(error);
+    return rules::Match::fromMatchState(rules::kMaxBlockadeSlots);
+}
+
+/// The same seed played in the core: every record of the scene's match must be the core's.
+std::string checkCoreOf(const CoreSimulator& core, const MatchReport& scene) {
+    std::vector<rules::Snapshot> kept;
+    const MatchReport mirrored = core.play(scene.seed, &kept);
+    if (std::string d = firstDifference(scene.snapshots, kept); !d.empty()) return "the rules core differs: " + d;
+    if (scene.finishingOrder != mirrored.finishingOrder) return "the rules core differs on the finishing order";
+    if (scene.rolls != mirrored.rolls || scene.moves != mirrored.moves || scene.captures != mirrored.captures ||
+        scene.bonusUsed != mirrored.bonusUsed || scene.bonusForfeited != mirrored.bonusForfeited)
+        return "the rules core differs on the rolls, moves, captures or bonus moves";
+    if (scene.finalCells != mirrored.finalCells) return "the rules core differs on the final cells";
+    return mirrored.violation.empty() ? std::string() : "the rules core: " + mirrored.violation;
+}
+
+/// `--simulate --core`: the matches in the core alone.
+int runCoreSimulation(const MatchSimulator::Options& options, const SimulationRun& run, std::ostream& out) {
+    const CoreSimulator core(coreSetUp(options));
+    SimulationTally tally(out, run.json);
+    double wallSeconds = 0;
+    for (int m = 0; m < run.matches; ++m) {
+        const MatchReport r = core.play(run.firstSeed + static_cast<std::uint64_t>(m) * run.seedStride);
+        wallSeconds += r.wallSeconds;
+        tally.add(r, m + 1);
+        if (!r.violation.empty()) break;
+    }
+    tally.writeTotal(wallSeconds, 1);
+    return tally.violations() == 0 ? 0 : 1;
+}
+
+}  // namespace
 
 int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostream& out) {
     MatchSimulator::Options options;
     options.seats = run.seats.empty() ? options.seats : run.seats;
+    options.rulesOff = run.rulesOff;
     options.pawns = run.pawns;
     options.captureBeforeHome = run.captureBeforeHome;
+    if (run.core) return runCoreSimulation(options, run, out);
+    const CoreSimulator core(coreSetUp(options));
     MatchSimulator resumer(engine, options);
     options.keepBoundaries = run.checkResume;
+    options.keepSnapshots = run.checkCore;
     MatchSimulator fast(engine, options);
-    options.keepBoundaries = false;
+    options.keepBoundaries = options.keepSnapshots = false;
     options.fastClock = false;
     MatchSimulator stepped(engine, options);
     SimulationTally tally(out, run.json);
@@ -492,7 +590,9 @@ int runSimulation(platform::Engine& engine, const SimulationRun& run, std::ostre
                 r.violation = std::string("a turn boundary's save is refused: ") + e.what();
             }
         }
+        if (run.checkCore && r.violation.empty()) r.violation = checkCoreOf(core, r);
         r.boundaries.clear();
+        r.snapshots.clear();
         wallSeconds += r.wallSeconds;
         tally.add(r, m + 1);
         if (!r.violation.empty()) break;  // the first violation stops the run

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/MatchCore.h"
 #include "game/state/SavedMatch.h"
 #include "game/state/SceneIndex.h"
 #include "platform/core/Json.h"
@@ -29,6 +30,8 @@ struct MatchReport {
     std::array<std::vector<int>, 4> finalCells;
     /// The match at each of its turn boundaries, when the simulator was asked to keep them.
     std::vector<SavedMatch> boundaries;
+    /// The match after every move and at every turn change, when the simulator was asked to keep them.
+    std::vector<rules::Snapshot> snapshots;
 
     platform::json toJson() const;
     /// The report `toJson` wrote (`lastLogLines` too, which it writes only after a violation).
@@ -53,6 +56,10 @@ public:
         float maxStep = 0.25f;
         /// Keep the match at each turn boundary in the report.
         bool keepBoundaries = false;
+        /// Keep the match after every move and at every turn change in the report.
+        bool keepSnapshots = false;
+        /// Rule switches turned off for every match (names as the match state spells them).
+        std::string rulesOff;
     };
 
     MatchSimulator(platform::Engine& engine, Options options);
@@ -88,6 +95,14 @@ struct SimulationRun {
     /// Save every match at a turn boundary picked by its seed, resume it into a fresh game scene and
     /// play on: it must end as the uninterrupted match did.
     bool checkResume = false;
+    /// Play every match in the rules core as well: after every move and at every turn change the
+    /// pawns, the blockade table, the dice and the seat in turn must be the scene's.
+    bool checkCore = false;
+    /// Play the matches in the rules core alone, without the scene.
+    bool core = false;
+    /// Rule switches turned off, comma-separated (SixGivesAnotherTurn, SixAlsoBringsCoinOut,
+    /// TurnOnKilling, TurnOnReachingHome).
+    std::string rulesOff;
 };
 
 /// The lines of a run, a line per match in the order of the matches, and its totals. The totals add
@@ -107,6 +122,8 @@ private:
     bool json_;
     MatchReport total_;
     int played_ = 0, violations_ = 0;
+    /// Matches won (the first colour home), by colour number.
+    std::array<long, 4> wins_{};
 };
 
 /// `--simulate` in this process: the matches of the run, a line per match and the totals. The first

@@ -11,6 +11,7 @@ namespace {
 /// How far the ring lies outside its target, in screen pixels at least, so it never hides it.
 constexpr float kMarginFraction = 0.3f;
 constexpr float kLeastMargin = 8;
+constexpr float kWideAspect = 2;
 
 }  // namespace
 
@@ -53,10 +54,12 @@ platform::Node* FocusRing::walk(const std::vector<platform::Node*>& choices, pla
     return found ? current : nullptr;
 }
 
-void FocusRing::drawAround(const platform::GuiRect& target, platform::SpriteRef ring) {
+void FocusRing::drawAround(const platform::GuiRect& target, platform::SpriteRef ring, platform::SpriteRef wideRing) {
     if (!shown || !ring) return;
     const float margin = std::max(kLeastMargin, kMarginFraction * std::min(target.w, target.h));
-    platform::Gui::image({target.x - margin, target.y - margin, target.w + 2 * margin, target.h + 2 * margin}, ring);
+    const bool wide = wideRing && target.w > kWideAspect * target.h;
+    platform::Gui::image({target.x - margin, target.y - margin, target.w + 2 * margin, target.h + 2 * margin},
+                         wide ? wideRing : ring);
 }
 
 }  // namespace game

@@ -21,7 +21,10 @@ public:
     /// Tab, Shift+Tab or an arrow went down in this frame.
     static bool walked();
     /// Draws the ring just outside `target` when it is shown.
-    static void drawAround(const platform::GuiRect& target, platform::SpriteRef ring);
+    /// `wideRing`, drawn round a target over twice as wide as it is high, keeps the ring's line as
+    /// thin at the target's ends as above and below it, clear of a label's first and last letters.
+    static void drawAround(const platform::GuiRect& target, platform::SpriteRef ring,
+                           platform::SpriteRef wideRing = nullptr);
 
     /// The ring is shown (the drive protocol reads it as `KeyboardFocus.ringShown`).
     static inline bool shown = false;

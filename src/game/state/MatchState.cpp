@@ -73,6 +73,7 @@ void AppController::resetToInitialValues() {
     UserSelectionStatics::RedPlayerState = UserSelectionStatics::GreenPlayerState =
         UserSelectionStatics::BluePlayerState = UserSelectionStatics::YellowPlayerState = PlayerState::User;
     LevelSelectionStatics::tokenID = LevelSelectionStatics::diceID = LevelSelectionStatics::boardID = 0;
+    CpuStrengthStatics::byColour.fill(CpuStrength::Normal);
 }
 
 namespace {
@@ -102,6 +103,8 @@ PlayerState seatOf(PawnType colour) {
                     UserSelectionStatics::RedPlayerState, UserSelectionStatics::BluePlayerState);
 }
 
+CpuStrength strengthOf(PawnType colour) { return CpuStrengthStatics::byColour[static_cast<std::size_t>(colour)]; }
+
 bool& clearedFlagOf(PawnType colour) {
     return byColour(colour, AppController::isGreenCleared, AppController::isYellowCleared,
                     AppController::isRedCleared, AppController::isBlueCleared);
@@ -110,6 +113,19 @@ bool& clearedFlagOf(PawnType colour) {
 const char* colourName(PawnType colour) {
     static const char* const names[] = {"Green", "Yellow", "Red", "Blue"};
     return names[static_cast<int>(colour)];
+}
+
+platform::SpriteRef& avatarSlotOf(PawnType colour) {
+    return byColour(colour, AppController::greenUserIcon, AppController::yellowUserIcon, AppController::redUserIcon,
+                    AppController::blueUserIcon);
+}
+
+platform::SpriteRef& plateSlotOf(PawnType colour, PlayerState who) {
+    if (who == PlayerState::User)
+        return byColour(colour, AppController::greenUserName, AppController::yellowUserName,
+                        AppController::redUserName, AppController::blueUserName);
+    return byColour(colour, AppController::greenUserNameCPU, AppController::yellowUserNameCPU,
+                    AppController::redUserNameCPU, AppController::blueUserNameCPU);
 }
 
 }  // namespace game

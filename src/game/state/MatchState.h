@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -28,6 +30,15 @@ struct UserSelectionStatics {
     static inline PlayerState GreenPlayerState = PlayerState::User;
     static inline PlayerState BluePlayerState = PlayerState::User;
     static inline PlayerState YellowPlayerState = PlayerState::User;
+};
+
+/// How well a CPU seat plays: the fixed preferences of the table's own CPU (Normal), any legal
+/// move at random (Easy), or looking ahead with the rules (Hard; docs/cpu.md).
+enum class CpuStrength : std::uint8_t { Normal = 0, Easy = 1, Hard = 2 };
+
+/// The strength of each CPU seat, by colour number (Green, Yellow, Red, Blue).
+struct CpuStrengthStatics {
+    static inline std::array<CpuStrength, 4> byColour{};
 };
 
 /// Style ids chosen on the set-up screen (registered with `LevelSelection`). Dice styles: 0 white,
@@ -110,8 +121,14 @@ T& byColour(PawnType colour, T& green, T& yellow, T& red, T& blue) {
 bool& clearedFlagOf(PawnType colour);
 /// The seat state of a colour.
 PlayerState seatOf(PawnType colour);
+/// The strength a colour's CPU seat plays with.
+CpuStrength strengthOf(PawnType colour);
 /// Lower-case and capitalised colour names ("red", "Red").
 const char* colourName(PawnType colour);
+/// A seat's avatar picture as the set-up screen chose it (null: none chosen), to read or write.
+platform::SpriteRef& avatarSlotOf(PawnType colour);
+/// A seat's name plate for a person (`User`) or for the computer (any other state).
+platform::SpriteRef& plateSlotOf(PawnType colour, PlayerState who);
 
 }  // namespace game
 
@@ -121,6 +138,12 @@ struct platform::EnumTraits<game::PawnType> {
                                                                          {"Yellow", game::PawnType::Yellow},
                                                                          {"Red", game::PawnType::Red},
                                                                          {"Blue", game::PawnType::Blue}};
+};
+
+template <>
+struct platform::EnumTraits<game::CpuStrength> {
+    static constexpr std::pair<const char*, game::CpuStrength> members[] = {
+        {"Normal", game::CpuStrength::Normal}, {"Easy", game::CpuStrength::Easy}, {"Hard", game::CpuStrength::Hard}};
 };
 
 template <>

@@ -164,13 +164,31 @@ void checkRandom(const std::string& text) {
     if (in.fail() || !(in >> std::ws).eof()) refuse("random", "is not the state of the random source");
 }
 
+/// The seats' avatars: a file written before they were kept has none, which is no fault.
+void readAvatars(const json& j, SavedMatch& m) {
+    const auto found = j.find("avatars");
+    if (found == j.end()) return;
+    if (!found->is_object()) refuse("avatars", "is not an object");
+    for (PawnType colour : kColours) {
+        const std::string name = colourName(colour);
+        const auto picture = found->find(name);
+        if (picture == found->end()) continue;
+        const auto& known = SavedMatch::kAvatarPictures;
+        if (!picture->is_string() ||
+            std::find(std::begin(known), std::end(known), picture->get<std::string>()) == std::end(known))
+            refuse("avatars." + name, "is not an avatar picture");
+        m.avatars[numberOf(colour)] = picture->get<std::string>();
+    }
+}
+
 }  // namespace
 
 json SavedMatch::toJson() const {
-    json seatsJson, clearedJson, pawnsJson;
+    json seatsJson, strengthsJson, clearedJson, pawnsJson;
     for (PawnType colour : kColours) {
         const char* name = colourName(colour);
         seatsJson[name] = platform::EnumTraits<PlayerState>::members[static_cast<int>(seats[numberOf(colour)])].first;
+        strengthsJson[name] = platform::EnumTraits<CpuStrength>::members[static_cast<int>(strengths[numberOf(colour)])].first;
         clearedJson[name] = cleared[numberOf(colour)];
         json list = json::array();
         for (const SavedPawn& p : pawns[numberOf(colour)]) list.push_back(pawnToJson(p));
@@ -178,8 +196,13 @@ json SavedMatch::toJson() const {
     }
     json order = json::array();
     for (PawnType colour : finishingOrder) order.push_back(colourName(colour));
+    json avatarsJson = json::object();
+    for (PawnType colour : kColours)
+        if (!avatars[numberOf(colour)].empty()) avatarsJson[colourName(colour)] = avatars[numberOf(colour)];
     return {{"version", kVersion},
             {"seats", seatsJson},
+            {"avatars", avatarsJson},
+            {"strengths", strengthsJson},
             {"styles", {{"token", tokenID}, {"dice", diceID}, {"board", boardID}}},
             {"rules",
              {{"SixGivesAnotherTurn", sixGivesAnotherTurn},
@@ -220,6 +243,14 @@ SavedMatch SavedMatch::fromJson(const json& j) {
         for (std::size_t i = 0; i < list.size(); ++i)
             m.pawns[numberOf(colour)].push_back(pawnFromJson(list[i], "pawns." + name + "[" + std::to_string(i) + "]."));
     }
+    readAvatars(j, m);
+    // Matches saved before the CPU strengths were kept play Normal.
+    if (j.contains("strengths"))
+        for (PawnType colour : kColours) {
+            const std::string name = colourName(colour);
+            m.strengths[numberOf(colour)] =
+                enumValue<CpuStrength>(member(member(j, "strengths", ""), name, "strengths."), "strengths." + name);
+        }
     const json& styles = member(j, "styles", "");
     m.tokenID = wholeNumber(styles, "token", "styles.", 0, 2);
     m.diceID = wholeNumber(styles, "dice", "styles.", 0, 2);

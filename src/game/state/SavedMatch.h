@@ -33,6 +33,12 @@ struct SavedMatch {
     static constexpr std::size_t kPawnsPerColour = 4;
 
     std::array<PlayerState, 4> seats{};  // by colour number (PawnType)
+    /// The avatar picture each seat was given on the set-up screen (one of kAvatarPictures), by
+    /// colour number; empty where none was chosen (the table then draws the seat's own).
+    std::array<std::string, 4> avatars{};
+    static constexpr const char* kAvatarPictures[] = {"ui/avatar-male", "ui/avatar-female", "ui/avatar-cpu"};
+    /// How each CPU seat plays, by colour number (every seat's, though only a CPU seat's is read).
+    std::array<CpuStrength, 4> strengths{};
     int tokenID = 0, diceID = 0, boardID = 0;
     bool sixGivesAnotherTurn = true, sixAlsoBringsCoinOut = true, showSafeCell = true, turnOnKilling = true,
          turnOnReachingHome = true, mustKillAnOpponent = false, isLudo2 = false;

@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/rules/MatchCore.h"
 #include "game/state/MatchState.h"
 
 namespace game {
@@ -24,6 +25,14 @@ bool stateNamed(const std::string& word, PlayerState& out) {
     return true;
 }
 
+CpuStrength* strengthOfSeat(const std::string& colour) {
+    auto& s = CpuStrengthStatics::byColour;
+    if (colour == "red") return &s[static_cast<std::size_t>(PawnType::Red)];
+    if (colour == "blue") return &s[static_cast<std::size_t>(PawnType::Blue)];
+    if (colour == "yellow") return &s[static_cast<std::size_t>(PawnType::Yellow)];
+    return &s[static_cast<std::size_t>(PawnType::Green)];
+}
+
 /// applySeats, telling which colours the list names.
 std::string applySeatsNaming(const std::string& list, std::set<std::string>& named) {
     std::stringstream in(list);
@@ -34,10 +43,19 @@ std::string applySeatsNaming(const std::string& list, std::set<std::string>& nam
         PlayerState* seat = seatNamed(item.substr(0, eq));
         if (!seat) return "unknown colour '" + item.substr(0, eq) + "' (red, blue, yellow, green)";
         if (!named.insert(item.substr(0, eq)).second) return "colour '" + item.substr(0, eq) + "' is named twice";
+        // A CPU seat may name its strength: "cpu:hard".
+        std::string word = item.substr(eq + 1);
+        CpuStrength strength = CpuStrength::Normal;
+        if (const auto colon = word.find(':'); colon != std::string::npos) {
+            if (!rules::strengthNamed(word.substr(colon + 1).c_str(), strength))
+                return "unknown strength '" + word.substr(colon + 1) + "' in '" + item + "' (normal, easy, hard)";
+            word.resize(colon);
+            if (word != "cpu") return "only a cpu seat has a strength: '" + item + "'";
+        }
         PlayerState state{};
-        if (!stateNamed(item.substr(eq + 1), state))
-            return "unknown seat state '" + item.substr(eq + 1) + "' (user, cpu, none)";
+        if (!stateNamed(word, state)) return "unknown seat state '" + word + "' (user, cpu, cpu:easy, cpu:hard, none)";
         *seat = state;
+        if (state == PlayerState::Cpu) *strengthOfSeat(item.substr(0, eq)) = strength;
     }
     int inPlay = 0;
     for (const char* c : {"red", "blue", "yellow", "green"}) inPlay += *seatNamed(c) != PlayerState::None;

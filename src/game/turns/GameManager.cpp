@@ -5,6 +5,7 @@
 
 #include "game/board/Coin.h"
 #include "game/board/ViewController.h"
+#include "game/rules/MatchCore.h"
 #include "game/rules/Rules.h"
 #include "game/state/MatchStats.h"
 #include "game/turns/DiceAnimController.h"
@@ -64,9 +65,11 @@ void setActive(const NodeRef& n, bool active) {
 
 bool hasAFlag(const Coin* pawn) { return pawn->TakeInput || pawn->TakeInput2; }
 
-/// The capture pass judges a move by its index on the shared track, wrapped once.
-int trackTarget(const Coin& pawn, int steps) {
-    return rules::cpuTarget(pawn.CurrentTilePosition, steps, pawn.pawnMovementShiftMovement);
+/// Why the roll gave nothing to move; a double that would have rolled again loses that roll with it.
+std::string noMoveLine(rules::NoMoveReason why) {
+    std::string line = rules::noMoveText(why);
+    if (AppController::sameDiceNumbers && rules::doubleRollsAgain()) line += "\nThe double's extra roll is lost";
+    return line;
 }
 
 }  // namespace
@@ -120,7 +123,11 @@ bool GameManager::resumeSavedMatch() {
     if (!saved) return false;
     resume::restoreTable(*saved, *this);
     lockDiceOfSeatsNobodyTaps();
-    for (PawnType colour : rules::kDiceDarkOrder) setActive(diceOf(colour), false);
+    // The scene opens lit for Red, who plays first in a new match; a continued one lights its seat.
+    for (PawnType colour : rules::kDiceDarkOrder) {
+        setActive(diceOf(colour), false);
+        setActive(glowOf(colour), false);
+    }
     switchHighlightsTo(saved->turn);
     AppController::isDiceReadyToRoll = true;
     letSeatRoll(saved->turn);
@@ -129,6 +136,7 @@ bool GameManager::resumeSavedMatch() {
 
 void GameManager::letSeatRoll(PawnType colour) {
     resume::atTurnBoundary(*this);
+    if (MoveHints* hints = hints_.get()) hints->turnBegins(colour);
     if (seatOf(colour) == PlayerState::User) waitForTap(diceNodeNamed(colour));
     else rollForCpu(colour);
 }
@@ -175,21 +183,19 @@ void GameManager::TurnInitialise() {
 // ------------------------------------------------------------------ passing the turn
 
 void GameManager::TurnUpdate() {
-    if (MoveHints* hints = hints_.get()) hints->HideAll();
-    // A match always has a colour in play; should none be left, one lap round the table ends the
-    // search instead of spinning forever.
-    for (std::size_t visited = 0; visited < rules::kTurnOrder.size(); ++visited) {
-        if (AppController::IsGameOver) return;
-        AppController::sameDiceNumbers = false;
-        AppController::isDiceReadyToRoll = true;
-        for (PawnType colour : rules::kDiceDarkOrder) setActive(diceOf(colour), false);
-        const PawnType colour = CoinStatics::CurrentTurn = rules::nextInTurn(CoinStatics::CurrentTurn);
-        const PlayerState seat = seatOf(colour);
-        if (seat == PlayerState::None || allPawnsHome(colour)) continue;
-        switchHighlightsTo(colour);
-        letSeatRoll(colour);
-        return;
-    }
+    if (AppController::IsGameOver) return;
+    // The rules core finds the next seat in play: empty seats and colours with every pawn home are
+    // passed over. Should none be left, one lap round the table ends the search.
+    rules::Match table = tableAsCore();
+    table.phase = rules::Phase::Pass;
+    rules::passTurn(table);
+    AppController::sameDiceNumbers = false;
+    AppController::isDiceReadyToRoll = true;
+    for (PawnType colour : rules::kDiceDarkOrder) setActive(diceOf(colour), false);
+    CoinStatics::CurrentTurn = table.turn;
+    if (table.phase != rules::Phase::Roll) return;
+    switchHighlightsTo(table.turn);
+    letSeatRoll(table.turn);
 }
 
 platform::NodeRef& GameManager::diceOf(PawnType colour) {
@@ -209,14 +215,6 @@ void GameManager::switchHighlightsTo(PawnType colour) {
     setActive(glowOf(before), false);
 }
 
-bool GameManager::allPawnsHome(PawnType colour) {
-    ViewController* b = board_.get();
-    if (!b) return true;
-    bool home = true;  // asked at every turn's end: no list is made for it
-    forEachTakingPart(b->coinsOf(colour), [&home](const Coin* p) { home = home && p->CurrentTilePosition >= p->FinalPosition; });
-    return home;
-}
-
 void GameManager::rollForCpu(PawnType colour) {
     Node* dice = diceNodeNamed(colour);
     if (!dice) return;
@@ -230,99 +228,23 @@ void GameManager::TurnFlowDiceRolled() {
     ViewController* b = board_.get();
     static const std::vector<NodeRef> noPawns;
     const std::vector<NodeRef>& pawnArray = b ? b->coinsOf(CoinStatics::CurrentTurn) : noPawns;
-    const std::vector<Coin*> pawns = takingPart(pawnArray);
-    const RollVerdict verdict = evaluateRoll(pawnArray, pawns);
-    routeChoice(pawnArray, pawns, verdict);
+    const RollVerdict verdict = evaluateRoll(pawnArray);
+    routeChoice(pawnArray, takingPart(pawnArray), verdict);
 }
 
-rules::NoMoveReason GameManager::Refusals::reason() const {
-    if (blockade) return rules::NoMoveReason::Blockade;
-    if (tooFar) return rules::NoMoveReason::TooFar;
-    return rules::NoMoveReason::NoPawnOut;
-}
-
-void GameManager::Refusals::note(rules::WalkCheck check) {
-    blockade = blockade || check == rules::WalkCheck::Blockade;
-    tooFar = tooFar || check == rules::WalkCheck::TooFar;
-}
-
-GameManager::RollVerdict GameManager::evaluateRoll(const std::vector<NodeRef>& pawnArray,
-                                                   const std::vector<Coin*>& pawns) {
-    const int d1 = dieOne(), d2 = dieTwo();
-    Refusals refused;
-    bool blockadeMove = false;
-    if (d1 == d2) blockadeMove = offerBlockadeOnDouble(pawnArray, pawns, d1, d2);
-    bool exit = false;
-    if (d1 == rules::kExitValue || (d2 == rules::kExitValue && !blockadeMove))
-        exit = offerExits(pawns, d1 == rules::kExitValue ? &Coin::TakeInput : &Coin::TakeInput2, refused);
-    if (rules::diceAddUpToExit(d1, d2) && rules::diceSumBringsOut() && !exit && !blockadeMove)
-        exit = offerExits(pawns, &Coin::TakeInput, refused);
-    if (!exit && !blockadeMove) offerWalks(pawns, d1, d2, refused);
-    return {std::any_of(pawns.begin(), pawns.end(), hasAFlag), refused.reason()};
-}
-
-bool GameManager::offerBlockadeOnDouble(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
-                                        int d1, int d2) {
-    AppController::sameDiceNumbers = true;
-    for (const NodeRef& ref : pawnArray)
-        if (Coin* c = coinOn(ref)) c->TakeInput = c->TakeInput2 = false;
-    // A blockade member on its final cell, or too close to it, cannot walk the die: offering it
-    // would leave the seat with a move that never starts, and the match would stand still.
-    // The blockade's slot stays taken until one of its pawns really moves (its RemoveBlocker frees
-    // it): freeing every movable blockade here, when at most one of them moves, would leave the
-    // others standing outside the table, let a third pawn exit onto a blockaded start cell, and
-    // leave slots behind that no pawn ever frees.
-    bool offered = false;
-    for (Coin* pawn : pawns) {
-        if (!pawn->isPathBlocker) continue;
-        if (walkCheck(*pawn, d1) == rules::WalkCheck::Free) offered = true;
-        if (walkCheck(*pawn, d2) == rules::WalkCheck::Free) {
-            pawn->TakeInput2 = true;
-            offered = true;
+GameManager::RollVerdict GameManager::evaluateRoll(const std::vector<NodeRef>& pawnArray) {
+    if (!board_.get()) return {};
+    // The rules core evaluates the table as it stands; the pawns take the flags it raised.
+    rules::Match table = tableAsCore();
+    const rules::Evaluation found = rules::evaluateRoll(table);
+    AppController::sameDiceNumbers = table.sameDiceNumbers;
+    const std::size_t colour = static_cast<std::size_t>(CoinStatics::CurrentTurn);
+    for (std::size_t p = 0; p < pawnArray.size(); ++p)
+        if (Coin* pawn = coinOn(pawnArray[p])) {
+            pawn->TakeInput = p < rules::kMaxPawns && table.takeOne[colour][p];
+            pawn->TakeInput2 = p < rules::kMaxPawns && table.takeTwo[colour][p];
         }
-    }
-    return offered;
-}
-
-bool GameManager::offerExits(const std::vector<Coin*>& pawns, bool Coin::*flag, Refusals& refused) {
-    bool offered = false;
-    for (Coin* pawn : pawns) {
-        if (pawn->CurrentTilePosition > 0) continue;
-        if (isHeldByBlockade(pawn->StartPosition)) {
-            refused.blockade = true;
-            continue;
-        }
-        pawn->*flag = true;
-        offered = true;
-    }
-    return offered;
-}
-
-bool GameManager::isHeldByBlockade(int tileIndex) const {
-    return tileIndex >= 1 && std::find(blockedIndexes.begin(), blockedIndexes.end(), tileIndex) != blockedIndexes.end();
-}
-
-void GameManager::offerWalks(const std::vector<Coin*>& pawns, int d1, int d2, Refusals& refused) {
-    for (Coin* pawn : pawns) {
-        const int at = pawn->CurrentTilePosition;
-        if (at < 1 || at >= pawn->FinalPosition) continue;
-        const rules::WalkCheck one = walkCheck(*pawn, d1), two = walkCheck(*pawn, d2);
-        pawn->TakeInput = one == rules::WalkCheck::Free;
-        pawn->TakeInput2 = two == rules::WalkCheck::Free;
-        refused.note(one);
-        refused.note(two);
-    }
-}
-
-rules::WalkCheck GameManager::walkCheck(const Coin& pawn, int dieValue) const {
-    return rules::checkWalk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue, blockedIndexes,
-                            pawn.pawnMovementShiftMovement, rules::homeColumnOpen(pawn.hasKilledOpponent));
-}
-
-bool GameManager::isBlockedFor(const Coin& pawn, const rules::Walk& walk) const {
-    // Every cell the pawn's own walk visits counts, across the end of the track and up to the turn
-    // into its home column, whichever colour it is.
-    return rules::reachesBlockade(walk.cells(), blockedIndexes, pawn.pawnMovementShiftMovement);
+    return {found.canMove, found.whyNot};
 }
 
 bool GameManager::FindBlockage(int cIndex, int shIndex, int diceValue) const {
@@ -332,9 +254,9 @@ bool GameManager::FindBlockage(int cIndex, int shIndex, int diceValue) const {
 void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
                               const RollVerdict& verdict) {
     if (!verdict.canMove) {
-        // A person sees why for the second the roll stays on the table; the CPU needs no word.
+        // A person sees why, while the next seats begin; the CPU needs no word.
         MoveHints* hints = seatOf(CoinStatics::CurrentTurn) == PlayerState::User ? hints_.get() : nullptr;
-        if (hints) hints->show(CoinStatics::CurrentTurn, rules::noMoveText(verdict.whyNot));
+        if (hints) hints->show(CoinStatics::CurrentTurn, noMoveLine(verdict.whyNot));
         invoke("TurnUpdate", kNothingToMoveSeconds);
         return;
     }
@@ -406,59 +328,6 @@ void GameManager::grantBonus(int value) {
 
 // ------------------------------------------------------------------ the CPU seat
 
-void GameManager::CreateAi(const std::vector<platform::NodeRef>& pawnObjects) {
-    std::vector<Coin*> candidates;
-    for (const NodeRef& ref : pawnObjects)
-        if (Coin* c = coinOn(ref); c && hasAFlag(c)) candidates.push_back(c);
-    if (candidates.empty()) return;
-    ViewController* b = board_.get();
-    if (b && capturePass(*b, candidates)) return;
-    if (homePass(candidates)) return;
-    randomPass(candidates);
-}
-
-bool GameManager::capturePass(ViewController& b, const std::vector<Coin*>& candidates) {
-    for (std::size_t place = 0; place < candidates.size(); ++place) {
-        Coin& pawn = *candidates[place];
-        if (pawn.CurrentTilePosition <= 0 || pawn.CurrentTilePosition >= pawn.FinalPosition) continue;
-        const bool hitOne = pawn.TakeInput && landsOnOpponent(b, trackTarget(pawn, dieOne()));
-        const bool hitTwo = pawn.TakeInput2 && landsOnOpponent(b, trackTarget(pawn, dieTwo()));
-        if (!hitOne && !hitTwo) continue;
-        moveWithDie(pawn, hitOne ? dieOne() : dieTwo(), SelectionEnds::AfterTheWalk);
-        platform::Log::line("break Killed PLayer" + std::to_string(place));
-        return true;
-    }
-    return false;
-}
-
-bool GameManager::landsOnOpponent(ViewController& b, int target) {
-    const auto victims = rules::cpuVictimOrderOf(CoinStatics::CurrentTurn);
-    return std::any_of(victims.begin(), victims.end(), [&](PawnType victim) { return b.landsOn(victim, target); });
-}
-
-bool GameManager::homePass(const std::vector<Coin*>& candidates) {
-    for (Coin* pawn : candidates) {
-        if (comesHomeWith(*pawn, dieOne())) {
-            moveWithDie(*pawn, dieOne(), SelectionEnds::AfterTheWalk, nullptr, "Coming Home");
-            return true;
-        }
-        if (comesHomeWith(*pawn, dieTwo())) {
-            moveWithDie(*pawn, dieTwo(), SelectionEnds::AfterTheWalk, "Coming Home2");
-            return true;
-        }
-    }
-    return false;
-}
-
-bool GameManager::comesHomeWith(const Coin& pawn, int dieValue) const {
-    // The index sum alone would send a pawn whose home column does not follow its last track cell
-    // round the track instead (over any blockade there): the walk itself must end on the final cell.
-    if (!rules::endsExactlyOn(pawn.CurrentTilePosition, dieValue, pawn.FinalPosition)) return false;
-    if (!rules::homeColumnOpen(pawn.hasKilledOpponent)) return false;
-    const rules::Walk walk = rules::walk(pawn.indexPlan(), pawn.CurrentTilePosition, dieValue);
-    return walk.end() == pawn.FinalPosition && !isBlockedFor(pawn, walk);
-}
-
 void GameManager::moveWithDie(Coin& pawn, int& die, SelectionEnds selectionEnds, const char* lineBeforeClear,
                               const char* lineAfterMove) {
     if (selectionEnds == SelectionEnds::BeforeTheWalk) endSelection();
@@ -475,19 +344,89 @@ void GameManager::endSelection() {
     if (ViewController* b = board_.get()) b->AnimationAndInputOff();
 }
 
-void GameManager::randomPass(const std::vector<Coin*>& candidates) {
-    Coin& pawn = *candidates[static_cast<std::size_t>(platform::Random::range(0, static_cast<int>(candidates.size())))];
-    if (pawn.CurrentTilePosition <= 0) {
-        endSelection();
-        pawn.node()->sendMessage("RemoveBlocker");
-        pawn.NewPawnSpawned();
-    } else if (pawn.TakeInput && pawn.TakeInput2) {
-        moveWithDie(pawn, platform::Random::range(0, 2) == 1 ? dieTwo() : dieOne(), SelectionEnds::BeforeTheWalk);
-    } else if (pawn.TakeInput) {
-        moveWithDie(pawn, dieOne(), SelectionEnds::BeforeTheWalk);
-    } else if (pawn.TakeInput2) {
-        moveWithDie(pawn, dieTwo(), SelectionEnds::BeforeTheWalk);
+namespace {
+
+/// The one random source of the process, as the rules core asks for it.
+struct OneRandomSource {
+    int range(int lo, int hi) const { return platform::Random::range(lo, hi); }
+};
+
+/// The place of pawn `index` among the pawns of the array with a die flag raised.
+std::size_t candidatePlace(const std::vector<NodeRef>& pawns, std::size_t index) {
+    std::size_t place = 0;
+    for (std::size_t p = 0; p < index && p < pawns.size(); ++p)
+        if (const Coin* c = coinOn(pawns[p]); c && (c->TakeInput || c->TakeInput2)) ++place;
+    return place;
+}
+
+/// The index of a pawn node in its colour's array, or -1.
+std::int8_t indexIn(const std::vector<NodeRef>& pawns, const platform::Node* pawn) {
+    for (std::size_t i = 0; i < pawns.size() && i < rules::kMaxPawns; ++i)
+        if (pawn && pawns[i].get() == pawn) return static_cast<std::int8_t>(i);
+    return -1;
+}
+
+}  // namespace
+
+rules::Match GameManager::tableAsCore() {
+    rules::Match m = rules::Match::fromMatchState(static_cast<int>(std::min<std::size_t>(blockedIndexes.size(), rules::kMaxBlockadeSlots)));
+    std::copy_n(blockedIndexes.begin(), m.slotCount, m.blockades.begin());
+    m.tableChanged();
+    m.turn = CoinStatics::CurrentTurn;
+    m.dice = {dieOne(), dieTwo()};
+    m.sameDiceNumbers = AppController::sameDiceNumbers;
+    m.playersLeft = AppController::playersLeft;
+    m.phase = rules::Phase::Choose;
+    ViewController* b = board_.get();
+    if (!b) return m;
+    for (PawnType colour : rules::kTurnOrder) {
+        const std::size_t c = static_cast<std::size_t>(colour);
+        m.cleared[c] = clearedFlagOf(colour);
+        const std::vector<NodeRef>& pawns = b->coinsOf(colour);
+        for (std::size_t p = 0; p < pawns.size() && p < rules::kMaxPawns; ++p) {
+            const Coin* pawn = coinOn(pawns[p]);
+            if (!pawn) continue;
+            m.cell[c][p] = pawn->CurrentTilePosition;
+            m.takeOne[c][p] = pawn->TakeInput;
+            m.takeTwo[c][p] = pawn->TakeInput2;
+            m.blocker[c][p] = pawn->isPathBlocker;
+            m.slot[c][p] = static_cast<std::int8_t>(pawn->blockedPathIndex);
+            m.partner[c][p] = indexIn(pawns, pawn->otherPathBlocker.get());
+            m.hasCaptured[c] = m.hasCaptured[c] || pawn->hasKilledOpponent;
+        }
     }
+    return m;
+}
+
+void GameManager::CreateAi(const std::vector<platform::NodeRef>& pawnObjects) {
+    // The rules core chooses on the table as it stands, by the seat's strength; the move is carried
+    // out here as the pass that chose it carries it out.
+    OneRandomSource random;
+    const rules::Choice choice = rules::cpuChoice(tableAsCore(), random);
+    const auto index = static_cast<std::size_t>(choice.pawn.index);
+    Coin* pawn = choice.valid() && index < pawnObjects.size() ? coinOn(pawnObjects[index]) : nullptr;
+    if (!pawn) return;
+    int& die = choice.die == 0 ? dieOne() : dieTwo();
+    switch (choice.pass) {
+        case rules::CpuPass::Capture: {
+            const std::size_t place = candidatePlace(pawnObjects, index);  // the move ends the selection
+            moveWithDie(*pawn, die, SelectionEnds::AfterTheWalk);
+            platform::Log::line("break Killed PLayer" + std::to_string(place));
+            return;
+        }
+        case rules::CpuPass::Home:
+            if (choice.die == 0) moveWithDie(*pawn, die, SelectionEnds::AfterTheWalk, nullptr, "Coming Home");
+            else moveWithDie(*pawn, die, SelectionEnds::AfterTheWalk, "Coming Home2");
+            return;
+        case rules::CpuPass::Any: break;
+    }
+    if (pawn->CurrentTilePosition <= 0) {
+        endSelection();
+        pawn->node()->sendMessage("RemoveBlocker");
+        pawn->NewPawnSpawned();
+        return;
+    }
+    moveWithDie(*pawn, die, SelectionEnds::BeforeTheWalk);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/rules/MatchCore.h"
 #include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
 #include "game/state/Partner.h"
@@ -59,51 +60,29 @@ private:
     platform::NodeRef& diceOf(PawnType colour);
     platform::NodeRef& glowOf(PawnType colour);
     void switchHighlightsTo(PawnType colour);
-    bool allPawnsHome(PawnType colour);
     void rollForCpu(PawnType colour);
 
-    /// What kept pawns from moving, gathered while a roll is evaluated.
-    struct Refusals {
-        bool blockade = false;
-        bool tooFar = false;
-        void note(rules::WalkCheck check);
-        /// A blockade first, since moving a pawn of one's own may open it; a pawn with nowhere to
-        /// go out of its yard only when no pawn on the board was refused.
-        rules::NoMoveReason reason() const;
-    };
     /// What the roll evaluation found: whether any pawn may move, and when none may, why.
     struct RollVerdict {
         bool canMove = false;
         rules::NoMoveReason whyNot = rules::NoMoveReason::NoPawnOut;
     };
-    /// Raises the pawns' die flags for the dice on the table.
-    RollVerdict evaluateRoll(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns);
-    bool offerBlockadeOnDouble(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
-                               int d1, int d2);
-    bool offerExits(const std::vector<Coin*>& pawns, bool Coin::*flag, Refusals& refused);
-    void offerWalks(const std::vector<Coin*>& pawns, int d1, int d2, Refusals& refused);
-    /// Whether the pawn may walk the die (the rules know the move, and it passes no blockade), or
-    /// what stops it.
-    rules::WalkCheck walkCheck(const Coin& pawn, int dieValue) const;
-    bool isBlockedFor(const Coin& pawn, const rules::Walk& walk) const;
-    bool isHeldByBlockade(int tileIndex) const;
+    /// Raises the pawns' die flags for the dice on the table, as the rules core finds them.
+    RollVerdict evaluateRoll(const std::vector<platform::NodeRef>& pawnArray);
     void routeChoice(const std::vector<platform::NodeRef>& pawnArray, const std::vector<Coin*>& pawns,
                      const RollVerdict& verdict);
 
     void resolveArrival(ViewController& board, platform::Node* obj);
     void grantBonus(int value);
 
-    bool capturePass(ViewController& board, const std::vector<Coin*>& candidates);
-    bool homePass(const std::vector<Coin*>& candidates);
-    bool comesHomeWith(const Coin& pawn, int dieValue) const;
-    void randomPass(const std::vector<Coin*>& candidates);
-    bool landsOnOpponent(ViewController& board, int target);
     /// When the CPU's choice ends the selection (cues, popups, the die flags): before the walk in
     /// the random pass, after it in the capture and home passes.
     enum class SelectionEnds { BeforeTheWalk, AfterTheWalk };
     /// The pawn's blockade dissolves, the die is spent and the pawn walks its value.
     void moveWithDie(Coin& pawn, int& die, SelectionEnds selectionEnds, const char* lineBeforeClear = nullptr,
                      const char* lineAfterMove = nullptr);
+    /// The match on the table, in the rules core's terms.
+    rules::Match tableAsCore();
     void endSelection();
 
     std::vector<platform::NodeRef> pawnObjs;

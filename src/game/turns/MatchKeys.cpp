@@ -26,6 +26,19 @@ bool pressable(const Node* button) {
     return b && b->enabled() && b->interactable && button->activeInHierarchy();
 }
 
+/// The pressable die button of the popup whose die shows the digit pressed this frame, if any:
+/// the popup's first button is die 1, its second die 2.
+Node* buttonShowingKeyDown(const Node& popup) {
+    static constexpr Key kDigits[] = {Key::One, Key::Two, Key::Three, Key::Four, Key::Five, Key::Six};
+    const int values[] = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
+    for (std::size_t die = 0; die < 2 && die < popup.childCount(); ++die) {
+        Node* button = popup.child(die);
+        const int value = values[die];
+        if (value >= 1 && value <= 6 && pressable(button) && Input::keyDown(kDigits[value - 1])) return button;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void MatchKeys::describe(platform::Describer<MatchKeys>& d) {
@@ -69,12 +82,11 @@ void MatchKeys::popupKeys(Node& popup) {
     std::vector<Node*> buttons;
     for (std::size_t i = 0; i < popup.childCount(); ++i)
         if (pressable(popup.child(i))) buttons.push_back(popup.child(i));
-    const Key dieKeys[] = {Key::One, Key::Two};
-    for (std::size_t die = 0; die < 2 && die < popup.childCount(); ++die)
-        if (Input::keyDown(dieKeys[die])) {
-            engine.pressButton(popup.child(die));
-            return;
-        }
+    // A digit presses the die that shows it, wherever that die sits.
+    if (Node* die = buttonShowingKeyDown(popup)) {
+        engine.pressButton(die);
+        return;
+    }
     Node* now = FocusRing::walk(buttons, focused.get());
     if (!now && !buttons.empty()) now = buttons.front();
     focused = now ? now->ref() : platform::NodeRef{};

@@ -113,7 +113,11 @@ fs::path saveFileBeside(const fs::path& prefsFile) { return prefsFile.parent_pat
 
 SavedMatch capture(const GameManager& manager) {
     SavedMatch m;
-    for (PawnType colour : kColours) m.seats[numberOf(colour)] = seatOf(colour);
+    for (PawnType colour : kColours) {
+        m.seats[numberOf(colour)] = seatOf(colour);
+        if (const platform::SpriteRef avatar = avatarSlotOf(colour)) m.avatars[numberOf(colour)] = avatar->name;
+    }
+    m.strengths = CpuStrengthStatics::byColour;
     m.tokenID = LevelSelectionStatics::tokenID;
     m.diceID = LevelSelectionStatics::diceID;
     m.boardID = LevelSelectionStatics::boardID;
@@ -152,6 +156,7 @@ void applySettings(const SavedMatch& m) {
     UserSelectionStatics::YellowPlayerState = m.seats[numberOf(PawnType::Yellow)];
     UserSelectionStatics::RedPlayerState = m.seats[numberOf(PawnType::Red)];
     UserSelectionStatics::BluePlayerState = m.seats[numberOf(PawnType::Blue)];
+    CpuStrengthStatics::byColour = m.strengths;
     LevelSelectionStatics::tokenID = m.tokenID;
     LevelSelectionStatics::diceID = m.diceID;
     LevelSelectionStatics::boardID = m.boardID;
@@ -164,6 +169,13 @@ void applySettings(const SavedMatch& m) {
     AppController::IsLudo2 = m.isLudo2;
     AppController::NumOfCoins = m.pawnsPerColour;
     AppController::CaptureBeforeHome = m.captureBeforeHome;
+    // The avatars chosen for this match; the name plates follow the seat states (TurnCues).
+    for (PawnType colour : kColours) {
+        const std::string& avatar = m.avatars[numberOf(colour)];
+        avatarSlotOf(colour) = avatar.empty() ? nullptr : platform::Engine::current().assets().sprite(avatar);
+        plateSlotOf(colour, PlayerState::User) = nullptr;
+        plateSlotOf(colour, PlayerState::Cpu) = nullptr;
+    }
 }
 
 void restoreTable(const SavedMatch& m, GameManager& manager) {

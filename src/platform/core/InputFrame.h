@@ -16,7 +16,7 @@ struct Touch {
 };
 
 /// The keys the game plays by besides the back key (Escape is the back key, below).
-enum class Key { Space, Enter, Tab, Left, Right, Up, Down, One, Two };
+enum class Key { Space, Enter, Tab, Left, Right, Up, Down, One, Two, Three, Four, Five, Six };
 
 /// A key that went down this frame; `shift` when Shift was held with it (Shift+Tab goes back).
 struct KeyPress {

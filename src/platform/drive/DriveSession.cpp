@@ -173,11 +173,12 @@ KeyPress keyNamed(const std::string& name) {
         {"space", {Key::Space}}, {"enter", {Key::Enter}},         {"tab", {Key::Tab}},
         {"shift+tab", {Key::Tab, true}}, {"left", {Key::Left}},   {"right", {Key::Right}},
         {"up", {Key::Up}},       {"down", {Key::Down}},           {"1", {Key::One}},
-        {"2", {Key::Two}}};
+        {"2", {Key::Two}},       {"3", {Key::Three}},             {"4", {Key::Four}},
+        {"5", {Key::Five}},      {"6", {Key::Six}}};
     for (const auto& [n, press] : keys)
         if (name == n) return press;
     throw DataError("key: unknown key " + quoteWord(name) +
-                    " (space, enter, tab, shift+tab, left, right, up, down, 1, 2, escape)");
+                    " (space, enter, tab, shift+tab, left, right, up, down, 1 to 6, escape)");
 }
 
 /// "began:100,200" and the like.

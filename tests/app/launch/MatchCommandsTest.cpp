@@ -49,9 +49,12 @@ TEST_F(MatchCommandsTest, ARolledPairShowsOnTheDiceAndReachesTheTurnManager) {
 }
 
 TEST_F(MatchCommandsTest, ACpuSeatRollsTheArrangedPairToo) {
+    // A session of its own: the pictures the first one's table chose went with its engine.
+    game::AppController::resetToInitialValues();
     ASSERT_EQ(game::applySeats("red=cpu"), "");
     openSession();
     expectOk("load 3");
+    expectOk("frames 1");  // the turn manager's first frame gives Red the turn
     expectOk("roll 5 5");
     expectOk("wait 1.5");
     EXPECT_EQ(value("DiceView.RedRolls"), 1);

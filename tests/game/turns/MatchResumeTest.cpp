@@ -46,6 +46,8 @@ SavedMatch aMatch() {
     m.random = platform::Random::state();
     m.rolls = 7;
     m.moves = 9;
+    m.avatars[static_cast<std::size_t>(PawnType::Blue)] = "ui/avatar-female";
+    m.avatars[static_cast<std::size_t>(PawnType::Red)] = "ui/avatar-cpu";
     return m;
 }
 
@@ -89,6 +91,36 @@ TEST_F(MatchResumeTest, ThePawnCountAndTheCaptureRuleComeBackAndOlderFilesPlayFo
     const SavedMatch read = SavedMatch::fromJson(older);
     EXPECT_EQ(read.pawnsPerColour, 4);
     EXPECT_FALSE(read.captureBeforeHome);
+}
+
+TEST_F(MatchResumeTest, AFileFromBeforeTheAvatarsWereKeptComesBackWithNone) {
+    json j = aMatch().toJson();
+    j.erase("avatars");
+    writeText(j.dump());
+    SavedMatch expected = aMatch();
+    expected.avatars = {};
+    EXPECT_EQ(resume::readSaveFile(file), expected);
+    EXPECT_THAT(platform::Log::takeCapturedLines(), IsEmpty());
+}
+
+TEST_F(MatchResumeTest, TheCpuStrengthsComeBackAndOlderFilesPlayNormal) {
+    SavedMatch m = aMatch();
+    m.strengths = {CpuStrength::Hard, CpuStrength::Normal, CpuStrength::Easy, CpuStrength::Normal};
+    ASSERT_TRUE(resume::writeSaveFile(platform::DurableFile(file), m));
+    EXPECT_EQ(resume::readSaveFile(file), m);
+
+    json older = m.toJson();
+    older.erase("strengths");
+    EXPECT_EQ(SavedMatch::fromJson(older).strengths, SavedMatch{}.strengths);
+
+    json odd = m.toJson();
+    odd["strengths"]["Red"] = "Wizard";
+    EXPECT_THROW(SavedMatch::fromJson(odd), SaveRefused);
+    try {
+        SavedMatch::fromJson(odd);
+    } catch (const SaveRefused& e) {
+        EXPECT_THAT(e.what(), HasSubstr("strengths.Red"));
+    }
 }
 
 TEST_F(MatchResumeTest, NoFileMeansNoMatchAndNoWord) {
@@ -167,6 +199,11 @@ const BadSave kBadSaves[] = {
     {"capture rule that is no flag",
      [] { return edited([](json& j) { j["rules"]["CaptureBeforeHome"] = 1; }).dump(); },
      "\"rules.CaptureBeforeHome\""},
+    {"avatar that is no avatar picture",
+     [] { return edited([](json& j) { j["avatars"]["Blue"] = "board/classic"; }).dump(); },
+     "\"avatars.Blue\" is not an avatar picture"},
+    {"avatars not an object", [] { return edited([](json& j) { j["avatars"] = 3; }).dump(); },
+     "\"avatars\" is not an object"},
 };
 
 TEST_F(MatchResumeTest, ABadFileIsSetAsideWithOneLine) {

@@ -12,7 +12,7 @@ bool isBackKey(const SDL_KeyboardEvent& key) {
            key.keysym.sym == SDLK_AC_BACK;
 }
 
-/// The game's key for a key of the keyboard, if it is one (the keypad's Enter, 1 and 2 too).
+/// The game's key for a key of the keyboard, if it is one (the keypad's Enter and 1 to 6 too).
 std::optional<Key> gameKey(const SDL_Keysym& key) {
     switch (key.scancode) {
         case SDL_SCANCODE_SPACE: return Key::Space;
@@ -27,6 +27,14 @@ std::optional<Key> gameKey(const SDL_Keysym& key) {
         case SDL_SCANCODE_KP_1: return Key::One;
         case SDL_SCANCODE_2:
         case SDL_SCANCODE_KP_2: return Key::Two;
+        case SDL_SCANCODE_3:
+        case SDL_SCANCODE_KP_3: return Key::Three;
+        case SDL_SCANCODE_4:
+        case SDL_SCANCODE_KP_4: return Key::Four;
+        case SDL_SCANCODE_5:
+        case SDL_SCANCODE_KP_5: return Key::Five;
+        case SDL_SCANCODE_6:
+        case SDL_SCANCODE_KP_6: return Key::Six;
         default: return std::nullopt;
     }
 }

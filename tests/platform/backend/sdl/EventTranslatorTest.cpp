@@ -276,6 +276,8 @@ TEST_F(EventTranslatorTest, TheGamesKeysReachTheEngineOnceEach) {
         {"an arrow held down walks on", key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, true), {{Key::Left}}, {}},
         {"Enter held down acts once", key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, true), {}, {}},
         {"the keypad's 2", key(SDL_KEYDOWN, SDL_SCANCODE_KP_2), {{Key::Two}}, {}},
+        {"3", key(SDL_KEYDOWN, SDL_SCANCODE_3), {{Key::Three}}, {}},
+        {"the keypad's 6", key(SDL_KEYDOWN, SDL_SCANCODE_KP_6), {{Key::Six}}, {}},
         {"1 released", key(SDL_KEYUP, SDL_SCANCODE_1), {}, {Key::One}},
         {"Escape is the back key only", key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), {}, {}},
         {"a key the game does not use", key(SDL_KEYDOWN, SDL_SCANCODE_F1), {}, {}},

@@ -1,0 +1,489 @@
+#include "game/rules/MatchCore.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace game::rules {
+namespace {
+
+using enum PawnType;
+
+constexpr std::size_t at(PawnType c) { return static_cast<std::size_t>(c); }
+constexpr PawnType colourAt(int c) { return static_cast<PawnType>(c); }
+
+/// The bits of the track cells lo … hi (1 ≤ lo, hi ≤ 63); none when lo > hi.
+constexpr std::uint64_t cellRange(int lo, int hi) {
+    if (lo > hi) return 0;
+    return (~std::uint64_t{0} >> (63 - hi)) & (~std::uint64_t{0} << lo);
+}
+
+/// The index plans of the four colours, by colour number.
+constexpr std::array<IndexPlan, kColours> kPlans = {indexPlanOf(Green), indexPlanOf(Yellow), indexPlanOf(Red),
+                                                    indexPlanOf(Blue)};
+constexpr const IndexPlan& planOf(PawnType c) { return kPlans[at(c)]; }
+
+constexpr std::uint64_t cellsOf(const std::array<int, kSafeCells.size()>& list) {
+    std::uint64_t bits = 0;
+    for (int c : list) bits |= std::uint64_t{1} << c;
+    return bits;
+}
+constexpr std::uint64_t kSafeBits = cellsOf(kSafeCells);
+
+/// Where the pawn's walk ends as it walks it: the walk the rules know, and also the outer-lap
+/// walks that pass the final cell's index (never offered), which the pawn would still walk
+/// round the track. 0 when the pawn would not move at all. While its home column is not open to
+/// it (`homeOpen`), a pawn on the track walks as on its outer lap: past its turn, round again.
+int movementEnd(const IndexPlan& plan, int from, int steps, bool homeOpen) {
+    if (steps < 1 || steps > kRaceLength) return 0;
+    const int to = from + steps;
+    if ((from <= plan.lastTrackCell && homeOpen) || from >= plan.homeStart) {
+        if (to > plan.finalCell) return 0;
+        if (to > plan.lastTrackCell && from < plan.homeStart)
+            return std::min(plan.homeStart - 1 + (to - plan.lastTrackCell), plan.finalCell);
+        return to;
+    }
+    return to > plan.trackEnd ? to - plan.trackEnd : to;
+}
+
+bool heldByBlockade(const Match& m, int cell) {
+    return cell >= 1 && cell <= kTrackLength && (m.blockadeCells >> cell & 1);
+}
+
+/// Dissolves the blockade the pawn is half of: both flags and links, and its slot.
+void leaveBlockade(Match& m, PawnId p) {
+    if (!m.blocker[p.colour][p.index]) return;
+    m.blocker[p.colour][p.index] = false;
+    if (const int other = m.partner[p.colour][p.index]; other >= 0) {
+        m.blocker[p.colour][other] = false;
+        m.partner[p.colour][other] = -1;
+        m.slot[p.colour][other] = 0;
+    }
+    m.partner[p.colour][p.index] = -1;
+    if (const int s = m.slot[p.colour][p.index]; s >= 0 && s < m.slotCount) m.blockades[static_cast<std::size_t>(s)] = 0;
+    m.slot[p.colour][p.index] = 0;
+    m.tableChanged();
+}
+
+void clearSelection(Match& m) {
+    for (auto& row : m.takeOne) row.fill(false);
+    for (auto& row : m.takeTwo) row.fill(false);
+}
+
+/// Registers the blockades the mover forms with the pawns of its colour on its cell.
+void registerBlockades(Match& m, PawnId mover) {
+    const int c = mover.colour;
+    const int cell = m.cellOf(mover);
+    for (int p = 0; p < m.pawnCount; ++p) {
+        if (p == mover.index || m.cell[c][p] != cell || m.cell[c][p] <= 0) continue;
+        const auto end = m.blockades.begin() + m.slotCount;
+        const auto free = std::find_if(m.blockades.begin(), end, [](int s) { return s <= 0; });
+        if (free == end) continue;
+        *free = cell;
+        const auto s = static_cast<std::int8_t>(free - m.blockades.begin());
+        // With a third pawn on the cell the mover ends up linked to the last partner found.
+        m.blocker[c][mover.index] = m.blocker[c][p] = true;
+        m.partner[c][mover.index] = static_cast<std::int8_t>(p);
+        m.partner[c][p] = mover.index;
+        m.slot[c][mover.index] = m.slot[c][p] = s;
+        m.tableChanged();
+    }
+}
+
+/// Sends the pawns of the victim colour on the mover's cell back to their yard.
+void captureOn(Match& m, PawnType victim, int cell) {
+    if (isSafeCell(cell)) return;
+    const int v = static_cast<int>(victim);
+    for (int p = 0; p < m.pawnCount; ++p) {
+        if (m.cell[v][p] != cell) continue;
+        m.cell[v][p] = -1;
+        leaveBlockade(m, {static_cast<std::int8_t>(v), static_cast<std::int8_t>(p)});
+        m.coinKilled = true;
+        m.hasCaptured[at(m.turn)] = true;
+        ++m.captures;
+    }
+}
+
+bool anotherHumanStillPlaying(const Match& m, PawnType colour) {
+    for (PawnType other : kTurnOrder)
+        if (other != colour && !m.cleared[at(other)] && m.seatOf(other) == PlayerState::User) return true;
+    return false;
+}
+
+/// The win check of a pawn that has arrived on its final cell.
+void checkWinner(Match& m, PawnType colour) {
+    const int c = static_cast<int>(colour);
+    const int finalCell = planOf(colour).finalCell;
+    int home = 0;
+    for (int p = 0; p < m.pawnCount; ++p) home += m.cell[c][p] == finalCell;
+    if (home < m.pawnCount) return;
+    m.cleared[at(colour)] = true;
+    m.finishingOrder[static_cast<std::size_t>(m.finished++)] = colour;
+    ++m.playersLeft;
+    if (m.numberOfPlayers - m.playersLeft < 2 || !anotherHumanStillPlaying(m, colour)) m.phase = Phase::Over;
+}
+
+bool allPawnsHome(const Match& m, PawnType colour) {
+    const int c = static_cast<int>(colour);
+    const int finalCell = planOf(colour).finalCell;
+    for (int p = 0; p < m.pawnCount; ++p)
+        if (m.cell[c][p] < finalCell) return false;
+    return true;
+}
+
+/// Brings the pawn out with the die or dice that allow it; false when none does.
+bool leaveYard(Match& m, PawnId p) {
+    int& one = m.dice[0];
+    int& two = m.dice[1];
+    if (one == kExitValue) one = 0;
+    else if (two == kExitValue) two = 0;
+    else if (diceAddUpToExit(one, two)) one = two = 0;
+    else return false;
+    m.cellOf(p) = planOf(colourAt(p.colour)).start;
+    return true;
+}
+
+/// The end of every move: blockades, captures, bonuses and what comes next.
+void afterMove(Match& m, PawnId mover) {
+    ++m.moves;
+    const bool over = m.phase == Phase::Over;
+    registerBlockades(m, mover);
+    for (PawnType victim : captureOrderAfter(m.turn)) captureOn(m, victim, m.cellOf(mover));
+    m.phase = Phase::Evaluate;
+    int& spent = m.dice[0] == 0 ? m.dice[0] : m.dice[1];
+    bool bonus = false;
+    if (m.coinKilled) {
+        m.coinKilled = false;
+        if (m.switches.captureEarnsBonus) spent = kCaptureBonus, bonus = true, ++m.bonusGranted;
+    }
+    if (!bonus && m.reachedHome) {
+        m.reachedHome = false;
+        if (m.switches.homecomingEarnsBonus) spent = kHomeBonus, bonus = true, ++m.bonusGranted;
+    }
+    if (over) {
+        m.phase = Phase::Over;
+        return;
+    }
+    if (bonus) return;
+    const int one = m.dice[0], two = m.dice[1];
+    if ((one == 0 && two >= 1) || (two == 0 && one >= 1)) return;
+    if (!m.sameDiceNumbers || !m.switches.doubleRollsAgain) {
+        m.phase = Phase::Pass;  // passing the turn lowers the double's flag
+        return;
+    }
+    m.sameDiceNumbers = false;
+    m.phase = Phase::Roll;
+}
+
+int endOf(const IndexPlan& plan, int from, int steps, bool homeOpen) {
+    const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
+    const bool onTrack = from >= 1 && from <= plan.trackEnd;
+    if ((!inHomeColumn && !onTrack) || steps < 1 || steps > kRaceLength || steps > plan.finalCell - from) return 0;
+    return movementEnd(plan, from, steps, homeOpen);
+}
+
+bool meetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells, bool homeOpen) {
+    if (cells == 0 || from >= plan.homeStart) return false;  // a home column is its colour's own
+    const int to = from + steps;
+    if (from > plan.lastTrackCell || !homeOpen) {
+        // The outer lap: on from 1 after the track end.
+        if (to <= plan.trackEnd) return cells & cellRange(from + 1, to);
+        return cells & (cellRange(from + 1, plan.trackEnd) | cellRange(1, to - plan.trackEnd));
+    }
+    return cells & cellRange(from + 1, std::min(to, plan.lastTrackCell));
+}
+
+inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std::uint64_t cells) {
+    if (steps < 1) return WalkCheck::NoDie;
+    const IndexPlan& plan = planOf(colour);
+    const bool open = homeColumnOpen(m, colour);
+    if (endOf(plan, from, steps, open) == 0) return WalkCheck::TooFar;
+    return meetsBlockade(plan, from, steps, cells, open) ? WalkCheck::Blockade : WalkCheck::Free;
+}
+
+}  // namespace
+
+bool homeColumnOpen(const Match& m, PawnType colour) {
+    return !m.switches.captureBeforeHome || m.hasCaptured[at(colour)];
+}
+
+bool isSafeCell(int cell) { return cell >= 1 && cell < 64 && (kSafeBits >> cell & 1); }
+
+void Match::tableChanged() {
+    blockadeCells = 0;
+    for (int s = 0; s < slotCount; ++s) {
+        const int b = blockades[static_cast<std::size_t>(s)];
+        blockadeCells |= std::uint64_t{b >= 1 && b <= kTrackLength} << (b & 63);
+    }
+}
+
+const char* strengthName(Strength s) {
+    switch (s) {
+        case Strength::Easy: return "easy";
+        case Strength::Hard: return "hard";
+        case Strength::Normal: break;
+    }
+    return "normal";
+}
+
+bool strengthNamed(const char* word, Strength& out) {
+    for (Strength s : {Strength::Normal, Strength::Easy, Strength::Hard})
+        if (std::strcmp(word, strengthName(s)) == 0) {
+            out = s;
+            return true;
+        }
+    return false;
+}
+
+RuleSwitches RuleSwitches::ofMatchState() {
+    RuleSwitches s;
+    s.doubleRollsAgain = AppController::SixGivesAnotherTurn;
+    s.diceSumBringsOut = AppController::SixAlsoBringsCoinOut;
+    s.captureEarnsBonus = AppController::TurnOnKilling;
+    s.homecomingEarnsBonus = AppController::TurnOnReachingHome;
+    s.captureBeforeHome = AppController::CaptureBeforeHome;
+    return s;
+}
+
+Match Match::starting(const std::array<PlayerState, kColours>& seats, int pawnCount, RuleSwitches switches,
+                      int slotCount) {
+    Match m;
+    m.seats = seats;
+    m.pawnCount = std::clamp(pawnCount, 1, kMaxPawns);
+    m.switches = switches;
+    m.slotCount = std::clamp(slotCount, 0, kMaxBlockadeSlots);
+    for (auto& row : m.partner) row.fill(-1);
+    for (PlayerState s : seats) m.numberOfPlayers += s != PlayerState::None;
+    return m;
+}
+
+Match Match::fromMatchState(int slotCount) {
+    std::array<PlayerState, kColours> seats{};
+    std::array<Strength, kColours> strengths{};
+    for (PawnType c : kTurnOrder) {
+        seats[at(c)] = game::seatOf(c);
+        strengths[at(c)] = game::strengthOf(c);
+    }
+    Match m = starting(seats, pawnCountFor(AppController::NumOfCoins), RuleSwitches::ofMatchState(), slotCount);
+    m.numberOfPlayers = AppController::numberOfPlayers;
+    m.strengths = strengths;
+    m.dice = {AppController::DiceRandomNumber, AppController::DiceRandomNUmber2};
+    return m;
+}
+
+Snapshot Snapshot::of(const Match& m, bool turnChange) {
+    Snapshot s;
+    s.turnChange = turnChange;
+    s.turn = m.turn;
+    s.dice = m.dice;
+    s.cell = m.cell;
+    s.blockades = m.blockades;
+    return s;
+}
+
+// ---------------------------------------------------------------- where a move goes
+
+int walkEnd(const IndexPlan& plan, int from, int steps, bool homeOpen) { return endOf(plan, from, steps, homeOpen); }
+
+bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells, bool homeOpen) {
+    return meetsBlockade(plan, from, steps, cells, homeOpen);
+}
+
+// ---------------------------------------------------------------- the turn flow
+
+void startMatch(Match& m) {
+    m.turn = Red;
+    if (m.seatOf(Red) == PlayerState::None) passTurn(m);
+    else m.phase = Phase::Roll;
+}
+
+void passTurn(Match& m) {
+    // A match always has a colour in play; should none be left, one lap round the table ends the
+    // search.
+    for (std::size_t visited = 0; visited < kTurnOrder.size(); ++visited) {
+        if (m.phase == Phase::Over) return;
+        m.sameDiceNumbers = false;
+        m.turn = nextInTurn(m.turn);
+        if (m.seatOf(m.turn) == PlayerState::None || allPawnsHome(m, m.turn)) continue;
+        m.phase = Phase::Roll;
+        return;
+    }
+    m.phase = Phase::Stalled;
+}
+
+Evaluation evaluateRoll(Match& m) {
+    const int c = static_cast<int>(m.turn);
+    const IndexPlan& plan = planOf(m.turn);
+    clearSelection(m);
+    const int d1 = m.dice[0], d2 = m.dice[1];
+    const std::uint64_t cells = m.blockadeCells;
+    bool blockadeRefused = false, tooFar = false;
+    const auto note = [&](WalkCheck w) {
+        blockadeRefused = blockadeRefused || w == WalkCheck::Blockade;
+        tooFar = tooFar || w == WalkCheck::TooFar;
+    };
+    bool blockadeMove = false;
+    if (d1 == d2) {
+        m.sameDiceNumbers = true;
+        // Only members that can walk the die are offered; their slot stays taken until one moves.
+        for (int p = 0; p < m.pawnCount; ++p) {
+            if (!m.blocker[c][p]) continue;
+            if (check(m, m.turn, m.cell[c][p], d1, cells) == WalkCheck::Free) blockadeMove = true;
+            if (check(m, m.turn, m.cell[c][p], d2, cells) == WalkCheck::Free) {
+                m.takeTwo[c][p] = true;
+                blockadeMove = true;
+            }
+        }
+    }
+    const auto offerExits = [&](std::array<std::array<bool, kMaxPawns>, kColours>& flag) {
+        bool offered = false;
+        for (int p = 0; p < m.pawnCount; ++p) {
+            if (m.cell[c][p] > 0) continue;
+            if (heldByBlockade(m, plan.start)) {
+                blockadeRefused = true;
+                continue;
+            }
+            flag[c][p] = true;
+            offered = true;
+        }
+        return offered;
+    };
+    bool exit = false;
+    if (d1 == kExitValue || (d2 == kExitValue && !blockadeMove)) exit = offerExits(d1 == kExitValue ? m.takeOne : m.takeTwo);
+    if (diceAddUpToExit(d1, d2) && m.switches.diceSumBringsOut && !exit && !blockadeMove) exit = offerExits(m.takeOne);
+    if (!exit && !blockadeMove) {
+        for (int p = 0; p < m.pawnCount; ++p) {
+            const int from = m.cell[c][p];
+            if (from < 1 || from >= plan.finalCell) continue;
+            const WalkCheck one = check(m, m.turn, from, d1, cells), two = check(m, m.turn, from, d2, cells);
+            m.takeOne[c][p] = one == WalkCheck::Free;
+            m.takeTwo[c][p] = two == WalkCheck::Free;
+            note(one);
+            note(two);
+        }
+    }
+    Evaluation e;
+    for (int p = 0; p < m.pawnCount; ++p) e.canMove = e.canMove || m.takeOne[c][p] || m.takeTwo[c][p];
+    e.whyNot = blockadeRefused ? NoMoveReason::Blockade : tooFar ? NoMoveReason::TooFar : NoMoveReason::NoPawnOut;
+    m.phase = e.canMove ? Phase::Choose : Phase::Pass;
+    return e;
+}
+
+void applyChoice(Match& m, const Choice& choice) {
+    if (!choice.valid()) {
+        m.phase = Phase::Stalled;
+        return;
+    }
+    const PawnId p = choice.pawn;
+    clearSelection(m);
+    leaveBlockade(m, p);
+    const PawnType colour = colourAt(p.colour);
+    const IndexPlan& plan = planOf(colour);
+    if (m.cellOf(p) <= 0) {
+        if (!leaveYard(m, p)) {
+            m.phase = Phase::Stalled;  // the pawn stays and nobody hears of a move
+            return;
+        }
+    } else {
+        int& die = m.dice[static_cast<std::size_t>(choice.die & 1)];
+        const int steps = die;
+        die = 0;
+        m.bonusUsed += steps == kCaptureBonus || steps == kHomeBonus;
+        const int end = movementEnd(plan, m.cellOf(p), steps, homeColumnOpen(m, colour));
+        if (end == 0) {
+            m.phase = Phase::Stalled;
+            return;
+        }
+        m.cellOf(p) = end;
+        if (end == plan.finalCell) {
+            m.reachedHome = true;
+            checkWinner(m, colour);
+        }
+    }
+    m.lastMoved = p;
+    afterMove(m, p);
+}
+
+// ---------------------------------------------------------------- the CPU seats
+
+int legalMoves(const Match& m, std::array<Choice, 2 * kMaxPawns>& out) {
+    const int c = static_cast<int>(m.turn);
+    int n = 0;
+    for (int p = 0; p < m.pawnCount; ++p) {
+        const PawnId id{static_cast<std::int8_t>(c), static_cast<std::int8_t>(p)};
+        const bool one = m.takeOne[c][p], two = m.takeTwo[c][p];
+        if (!one && !two) continue;
+        if (m.cell[c][p] <= 0) {
+            out[static_cast<std::size_t>(n++)] = {id, one ? 0 : 1};
+            continue;
+        }
+        if (one) out[static_cast<std::size_t>(n++)] = {id, 0};
+        if (two) out[static_cast<std::size_t>(n++)] = {id, 1};
+    }
+    return n;
+}
+
+int candidates(const Match& m, std::array<PawnId, kMaxPawns>& out) {
+    const int c = static_cast<int>(m.turn);
+    int n = 0;
+    for (int p = 0; p < m.pawnCount; ++p)
+        if (m.takeOne[c][p] || m.takeTwo[c][p]) out[static_cast<std::size_t>(n++)] = {static_cast<std::int8_t>(c), static_cast<std::int8_t>(p)};
+    return n;
+}
+
+namespace {
+
+/// The cells the CPU of the colour in turn would capture on, a bit per cell: the opponents' track
+/// cells that are not safe. (Every target of the capture pass is a track cell.)
+std::uint64_t victimCells(const Match& m) {
+    std::uint64_t bits = 0;
+    // Every colour but the one in turn, without a branch per pawn.
+    for (int colour = 0; colour < kColours; ++colour)
+        for (int p = 0; p < kMaxPawns; ++p) {
+            const int c = m.cell[static_cast<std::size_t>(colour)][static_cast<std::size_t>(p)];
+            const bool counts = colour != static_cast<int>(m.turn) && p < m.pawnCount && c >= 1 && c <= kTrackLength;
+            bits |= std::uint64_t{counts} << (c & 63);
+        }
+    return bits & ~kSafeBits;
+}
+
+bool landsOnOpponent(std::uint64_t victims, int target) {
+    return target >= 1 && target <= kTrackLength && (victims >> target & 1);
+}
+
+bool comesHomeWith(const IndexPlan& plan, int from, int steps, std::uint64_t cells) {
+    // The index sum alone would send a pawn whose home column does not follow its last track cell
+    // round the track instead: the walk itself must end on the final cell, over no blockade.
+    if (!endsExactlyOn(from, steps, plan.finalCell)) return false;
+    return endOf(plan, from, steps, true) == plan.finalCell && !meetsBlockade(plan, from, steps, cells, true);
+}
+
+}  // namespace
+
+Choice captureOrHomeChoice(const Match& m) {
+    // The candidates are the pawns with a flag, in array order; those without one are skipped.
+    const std::size_t c = at(m.turn);
+    const auto& one = m.takeOne[c];
+    const auto& two = m.takeTwo[c];
+    const auto& cells = m.cell[c];
+    const int d1 = m.dice[0], d2 = m.dice[1];
+    const IndexPlan& plan = planOf(m.turn);
+    const auto id = [&](int p) { return PawnId{static_cast<std::int8_t>(c), static_cast<std::int8_t>(p)}; };
+    if (const std::uint64_t victims = victimCells(m))
+        for (int p = 0; p < m.pawnCount; ++p) {
+            const int from = cells[static_cast<std::size_t>(p)];
+            if (from <= 0 || from >= plan.finalCell) continue;
+            const bool hitOne = one[static_cast<std::size_t>(p)] && landsOnOpponent(victims, cpuTarget(from, d1, plan.trackEnd));
+            const bool hitTwo = two[static_cast<std::size_t>(p)] && landsOnOpponent(victims, cpuTarget(from, d2, plan.trackEnd));
+            if (hitOne || hitTwo) return {id(p), hitOne ? 0 : 1, CpuPass::Capture};
+        }
+    for (int p = 0; p < m.pawnCount; ++p) {
+        if (!one[static_cast<std::size_t>(p)] && !two[static_cast<std::size_t>(p)]) continue;
+        const int from = cells[static_cast<std::size_t>(p)];
+        if (!homeColumnOpen(m, m.turn)) break;  // no pawn of the colour goes home yet
+        if (comesHomeWith(plan, from, d1, m.blockadeCells)) return {id(p), 0, CpuPass::Home};
+        if (comesHomeWith(plan, from, d2, m.blockadeCells)) return {id(p), 1, CpuPass::Home};
+    }
+    return {};
+}
+
+}  // namespace game::rules
