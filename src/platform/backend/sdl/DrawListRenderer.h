@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/PictureWorkers.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/TextureCache.h"
+#include "platform/backend/sdl/TurnedPictures.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameChange.h"
 
@@ -124,6 +125,8 @@ private:
     TextureCache<SpriteKey> sprites_;
     TextureCache<TextKey> texts_;
     FontPtr regular_, bold_;
+    bool software_;          // SDL's software renderer: turned pictures go through `turned_`
+    TurnedPictures turned_;
     Backdrop backdrop_;
     std::optional<SDL_Rect> area_;  // set while a frame is drawn in part
     /// The viewport in the colour of the last translucent cover (one kept, remade for another size).
