@@ -32,13 +32,17 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     return rb | ag << 8;
 }
 
-/// The source smoothly sampled at texel coordinates (s, t), texel centres at whole numbers.
-std::uint32_t sample(const PictureSource& src, float s, float t) {
-    if (!(s > -1 && t > -1 && s < src.width && t < src.height)) return 0;
-    // Truncation is the floor from -1 up once shifted by one.
-    const int x = static_cast<int>(s + 1) - 1, y = static_cast<int>(t + 1) - 1;
-    const auto wx = static_cast<std::uint32_t>((s - static_cast<float>(x)) * kWeightOne);
-    const auto wy = static_cast<std::uint32_t>((t - static_cast<float>(y)) * kWeightOne);
+// Texel coordinates in fixed point: 16 bits of fraction, of which the top 7 weigh a sample.
+constexpr int kFraction = 16;
+constexpr std::int64_t kOne = std::int64_t{1} << kFraction;
+
+/// The source smoothly sampled at texel coordinates (s, t) in fixed point, texel centres at
+/// whole numbers.
+std::uint32_t sample(const PictureSource& src, std::int64_t s, std::int64_t t) {
+    if (s <= -kOne || t <= -kOne || s >= src.width * kOne || t >= src.height * kOne) return 0;
+    const auto x = static_cast<int>(s >> kFraction), y = static_cast<int>(t >> kFraction);  // floors
+    const auto wx = static_cast<std::uint32_t>(s >> (kFraction - 7)) & (kWeightOne - 1);
+    const auto wy = static_cast<std::uint32_t>(t >> (kFraction - 7)) & (kWeightOne - 1);
     std::uint32_t a, b, c, d;
     if (x >= 0 && y >= 0 && x + 1 < src.width && y + 1 < src.height) {
         const std::uint32_t* p = &src.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(src.width) +
@@ -50,6 +54,8 @@ std::uint32_t sample(const PictureSource& src, float s, float t) {
     if ((a | b | c | d) == 0) return 0;  // between a ring's dashes
     return mix(mix(a, b, wx), mix(c, d, wx), wy);
 }
+
+std::int64_t fixedPoint(double v) { return std::llround(v * static_cast<double>(kOne)); }
 
 std::uint32_t tinted(std::uint32_t argb, const SDL_Color& c) {
     auto times = [](std::uint32_t v, std::uint32_t by) { return (v * by + 127) / 255; };
@@ -117,13 +123,16 @@ void turnInto(const PictureSource& source, const Turn& turn, const SDL_Rect& box
     // one's centre is its offset from the picture's centre turned back, then scaled. Each pixel's
     // is worked out from its own place alone, so a part drawn matches the whole to the bit.
     const double ds = cs * sx, dt = -sn * sy;
+    const std::int64_t stepS = fixedPoint(ds), stepT = fixedPoint(dt);
     auto span = [&](std::uint32_t* row, double x0, double x1, double dy) {
         const int from = std::max(box.x, static_cast<int>(std::floor(x0))),
                   to = std::min(box.x + box.w, static_cast<int>(std::ceil(x1)));
-        const double s0 = dy * sn * sx + source.width / 2.0 - 0.5, t0 = dy * cs * sy + source.height / 2.0 - 0.5;
+        // At the row's pixel 0, then a step per pixel: a function of the pixel's place alone.
+        const double dx = 0.5 - turn.cx;
+        const std::int64_t s0 = fixedPoint(dy * sn * sx + source.width / 2.0 - 0.5 + dx * ds);
+        const std::int64_t t0 = fixedPoint(dy * cs * sy + source.height / 2.0 - 0.5 + dx * dt);
         for (int x = from; x < to; ++x) {
-            const double dx = x + 0.5 - turn.cx;
-            const std::uint32_t p = sample(source, static_cast<float>(s0 + dx * ds), static_cast<float>(t0 + dx * dt));
+            const std::uint32_t p = sample(source, s0 + x * stepS, t0 + x * stepT);
             row[x - box.x] = plainColour || p == 0 ? p : tinted(p, turn.tint);
         }
     };
