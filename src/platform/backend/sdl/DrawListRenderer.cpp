@@ -263,6 +263,7 @@ void DrawListRenderer::render(const DrawList& list) {
     const SDL_Rect view = viewportRect(list);
     sprites_.setNow(clockNow());
     texts_.setNow(clockNow());
+    turned_.setNow(clockNow());
     adoptPreparedPictures();
     const std::optional<std::size_t> cover = topmostCover(list, view);
     loadNewPictures(list, cover.value_or(0));
@@ -615,7 +616,7 @@ std::size_t DrawListRenderer::forgetOutgrownSizes(double seconds) {
         const auto& [text, pixelSize, bold, align] = k;
         return std::tuple{text, bold, align};
     });
-    return pictures + labels;
+    return pictures + labels + turned_.forgetUnusedSince(before);
 }
 
 bool DrawListRenderer::preparing() { return !textsToPrepare_.empty() || workers_.busy(); }

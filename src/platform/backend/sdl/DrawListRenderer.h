@@ -56,8 +56,8 @@ public:
     /// fade's cover at its end).
     static bool hiddenByCover(const DrawList& list);
     /// Lets go of the sizes of a picture or label that a newer size of it has replaced for
-    /// `seconds` or more (a dialog grown in is drawn at every size on its way). Returns how many
-    /// went.
+    /// `seconds` or more (a dialog grown in is drawn at every size on its way), and of the kept
+    /// pixels of pictures not turned for as long. Returns how many went.
     std::size_t forgetOutgrownSizes(double seconds);
     /// Whether every picture the list shows is in the cache: a frame of it rasterises none.
     bool picturesReady(const DrawList& list);

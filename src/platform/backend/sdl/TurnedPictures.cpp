@@ -7,8 +7,8 @@
 namespace platform::sdl {
 namespace {
 
-// The pixels kept of the pictures turned lately (a dice ring is some 270 KB at a large window).
-constexpr std::size_t kKeptBytes = 8u << 20;
+// The pixels kept of the pictures turned lately (a dice ring is some 210 KB at a large window).
+constexpr std::size_t kKeptBytes = 4u << 20;
 // How far past a visible texel's centre a smoothed sample still takes some of it, in texels
 // (half a texel's diagonal and one texel between neighbours).
 constexpr float kSampleReach = 1.5f;
@@ -179,10 +179,11 @@ bool TurnedPictures::draw(const SpriteKey& key, SDL_Texture* texture, const Turn
 }
 
 const PictureSource* TurnedPictures::source(const SpriteKey& key, SDL_Texture* texture) {
-    const auto kept = std::find_if(sources_.begin(), sources_.end(), [&key](const auto& s) { return s.first == key; });
+    const auto kept = std::find_if(sources_.begin(), sources_.end(), [&key](const Kept& k) { return k.key == key; });
     if (kept != sources_.end()) {
+        kept->lastUse = now_;
         sources_.splice(sources_.begin(), sources_, kept);
-        return &sources_.front().second;
+        return &sources_.front().source;
     }
     // The texture's pixels, read back through a picture of its size (copied without blending).
     int width = 0, height = 0;
@@ -207,13 +208,23 @@ const PictureSource* TurnedPictures::source(const SpriteKey& key, SDL_Texture* t
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
     if (!read) return nullptr;
-    sources_.emplace_front(key, pictureSource(pixels.data(), width, height, width));
+    sources_.push_front(Kept{key, pictureSource(pixels.data(), width, height, width), now_});
     keptBytes_ += pixels.size() * sizeof(std::uint32_t);
     while (sources_.size() > 1 && keptBytes_ > kKeptBytes) {
-        keptBytes_ -= sources_.back().second.pixels.size() * sizeof(std::uint32_t);
+        keptBytes_ -= sources_.back().source.pixels.size() * sizeof(std::uint32_t);
         sources_.pop_back();
     }
-    return &sources_.front().second;
+    return &sources_.front().source;
+}
+
+std::size_t TurnedPictures::forgetUnusedSince(double before) {
+    std::size_t dropped = 0;
+    while (!sources_.empty() && sources_.back().lastUse < before) {
+        keptBytes_ -= sources_.back().source.pixels.size() * sizeof(std::uint32_t);
+        sources_.pop_back();
+        ++dropped;
+    }
+    return dropped;
 }
 
 SDL_Texture* TurnedPictures::scratch(int width, int height) {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
@@ -54,6 +53,11 @@ public:
     /// Draws `texture`, the picture cached under `key`, turned; false when it cannot (the caller
     /// then draws it the usual way).
     bool draw(const SpriteKey& key, SDL_Texture* texture, const Turn& turn);
+    /// The time (seconds, any clock) that drawing a picture now marks its kept pixels with.
+    void setNow(double now) { now_ = now; }
+    /// Lets go of the pixels of pictures last turned before `before` (a screen's rolling dice at
+    /// each size they passed through). Returns how many went.
+    std::size_t forgetUnusedSince(double before);
 
     std::size_t keptBytes() const { return keptBytes_; }
 
@@ -63,7 +67,13 @@ private:
     SDL_Texture* scratch(int width, int height);
 
     SDL_Renderer* renderer_;
-    std::list<std::pair<SpriteKey, PictureSource>> sources_;  // most recently used first
+    struct Kept {
+        SpriteKey key;
+        PictureSource source;
+        double lastUse;
+    };
+    std::list<Kept> sources_;  // most recently used first
+    double now_ = 0;
     std::size_t keptBytes_ = 0;
     TexturePtr scratch_;
     int scratchW_ = 0, scratchH_ = 0;

@@ -2,6 +2,7 @@
 // looks like the same picture turned by SDL itself, at any angle, tint, size and place.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -26,11 +27,18 @@ constexpr SDL_Color kBackground{40, 50, 60, 255};
 constexpr int kChannelTolerance = 48;
 constexpr double kMaxUnlikeShare = 0.03;  // of the pixels either drawing changed (the edges of a turned card)
 
-// A dashed ring (its hole shows nothing at any angle) and a picture solid to its corners.
-const char* kRing =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
-    "<circle cx=\"50\" cy=\"50\" r=\"44\" fill=\"none\" stroke=\"#FFFFFF\" stroke-width=\"5\" "
-    "stroke-dasharray=\"14 8\"/></svg>";
+/// A ring of twelve dashes, each an arc of its own (its hole shows nothing at any angle).
+std::string dashedRing() {
+    auto point = [](double degrees) {
+        const double a = degrees * 3.14159265358979 / 180;
+        return std::to_string(50 + 44 * std::cos(a)) + "," + std::to_string(50 + 44 * std::sin(a));
+    };
+    std::string path;
+    for (int dash = 0; dash < 12; ++dash) path += "M" + point(dash * 30.0) + " A44,44 0 0 1 " + point(dash * 30.0 + 18);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+           "<path d=\"" + path + "\" fill=\"none\" stroke=\"#FFFFFF\" stroke-width=\"5\" stroke-linecap=\"round\"/></svg>";
+}
+// A picture solid to its corners.
 const char* kCard =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"100\" viewBox=\"0 0 60 100\">"
     "<rect width=\"60\" height=\"100\" fill=\"#E0C040\"/><rect x=\"10\" y=\"10\" width=\"20\" height=\"30\" "
@@ -95,7 +103,7 @@ int channelDistance(Uint32 a, Uint32 b) {
 TEST(TurnedPicturesTest, LooksLikeThePictureTurnedBySdl) {
     TtfGuard ttf;
     support::TempDir root;
-    root.write("sprites/ring.svg", kRing);
+    root.write("sprites/ring.svg", dashedRing());
     root.write("sprites/card.svg", kCard);
     Assets assets({root.path()});
     const Case cases[] = {
