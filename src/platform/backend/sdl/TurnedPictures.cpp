@@ -103,13 +103,16 @@ SDL_Rect turnedBounds(const PictureSource& source, const Turn& turn, const SDL_R
     const double outer = targetBand(source, turn).outer;
     const double halfW = std::min(outer, cs * turn.w / 2 + sn * turn.h / 2 + 1);
     const double halfH = std::min(outer, sn * turn.w / 2 + cs * turn.h / 2 + 1);
-    const SDL_Rect box{static_cast<int>(std::floor(turn.cx - halfW)), static_cast<int>(std::floor(turn.cy - halfH)),
-                       0, 0};
-    const SDL_Rect whole{box.x, box.y, static_cast<int>(std::ceil(turn.cx + halfW)) - box.x,
-                         static_cast<int>(std::ceil(turn.cy + halfH)) - box.y};
-    SDL_Rect within{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&whole, &clip, &within)) return {0, 0, 0, 0};
-    return within;
+    // Cut to just beyond the clip before it is made whole pixels: a picture may lie far off.
+    auto within = [](double v, int from, int size) {
+        return static_cast<int>(std::clamp(v, from - 1.0, from + size + 1.0));
+    };
+    const int x0 = within(std::floor(turn.cx - halfW), clip.x, clip.w), x1 = within(std::ceil(turn.cx + halfW), clip.x, clip.w);
+    const int y0 = within(std::floor(turn.cy - halfH), clip.y, clip.h), y1 = within(std::ceil(turn.cy + halfH), clip.y, clip.h);
+    const SDL_Rect whole{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect cut{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&whole, &clip, &cut)) return {0, 0, 0, 0};
+    return cut;
 }
 
 void turnInto(const PictureSource& source, const Turn& turn, const SDL_Rect& box, std::uint32_t* out, int pitch) {
@@ -125,8 +128,8 @@ void turnInto(const PictureSource& source, const Turn& turn, const SDL_Rect& box
     const double ds = cs * sx, dt = -sn * sy;
     const std::int64_t stepS = fixedPoint(ds), stepT = fixedPoint(dt);
     auto span = [&](std::uint32_t* row, double x0, double x1, double dy) {
-        const int from = std::max(box.x, static_cast<int>(std::floor(x0))),
-                  to = std::min(box.x + box.w, static_cast<int>(std::ceil(x1)));
+        const int from = static_cast<int>(std::clamp(std::floor(x0), double(box.x), double(box.x + box.w)));
+        const int to = static_cast<int>(std::clamp(std::ceil(x1), double(box.x), double(box.x + box.w)));
         // At the row's pixel 0, then a step per pixel: a function of the pixel's place alone.
         const double dx = 0.5 - turn.cx;
         const std::int64_t s0 = fixedPoint(dy * sn * sx + source.width / 2.0 - 0.5 + dx * ds);
