@@ -59,8 +59,6 @@ public:
     /// each size they passed through). Returns how many went.
     std::size_t forgetUnusedSince(double before);
 
-    std::size_t keptBytes() const { return keptBytes_; }
-
 private:
     const PictureSource* source(const SpriteKey& key, SDL_Texture* texture);
     /// A streaming picture of at least that size to write into; null when SDL cannot make one.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/backend/sdl/DrawListRenderer.h"
 #include "platform/backend/sdl/PictureWorkers.h"
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/TurnedPictures.h"
 #include "platform/backend/sdl/TurnedPictures.h"
 #include "platform/core/Assets.h"
 #include "platform/render/DrawList.h"
@@ -130,6 +132,37 @@ TEST(TurnedPicturesTest, LooksLikeThePictureTurnedBySdl) {
         EXPECT_GT(changed, 500) << "the picture was not drawn";
         EXPECT_LE(unlike, kMaxUnlikeShare * changed) << unlike << " of " << changed << " pixels unlike SDL's turn";
     }
+}
+
+// The window redraws only the rectangle a frame changed: a turned picture cut by it must put the
+// same pixels there as when drawn whole, or seams show where the rectangle ends.
+TEST(TurnedPicturesTest, APartOfItsBoxComesOutAsTheSamePixelsAsTheWhole) {
+    constexpr int kSide = 40;
+    std::vector<std::uint32_t> ring(kSide * kSide, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double r = std::hypot(x + 0.5 - kSide / 2.0, y + 0.5 - kSide / 2.0);
+            if (r >= 12 && r <= 18) ring[y * kSide + x] = 0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 6);
+        }
+    const PictureSource source = pictureSource(ring.data(), kSide, kSide, kSide);
+    const Turn turn{50.3f, 47.8f, 56, 56, 23.7f, {200, 100, 50, 180}};
+    const SDL_Rect whole = turnedBounds(source, turn, {0, 0, 100, 100});
+    ASSERT_FALSE(SDL_RectEmpty(&whole));
+    std::vector<std::uint32_t> all(static_cast<std::size_t>(whole.w * whole.h));
+    turnInto(source, turn, whole, all.data(), whole.w);
+    const SDL_Rect part{whole.x + 7, whole.y + 5, 19, 23};
+    std::vector<std::uint32_t> cut(static_cast<std::size_t>(part.w * part.h), 0xDEADBEEFu);
+    turnInto(source, turn, part, cut.data(), part.w);
+    long drawn = 0;
+    for (int y = 0; y < part.h; ++y)
+        for (int x = 0; x < part.w; ++x) {
+            const std::uint32_t expected = all[(part.y - whole.y + y) * whole.w + (part.x - whole.x + x)];
+            EXPECT_EQ(cut[y * part.w + x], expected) << "at " << part.x + x << "," << part.y + y;
+            drawn += expected != 0;
+        }
+    EXPECT_GT(drawn, 50) << "the part shows some of the ring";
+    const int hole = (static_cast<int>(turn.cy) - whole.y) * whole.w + (static_cast<int>(turn.cx) - whole.x);
+    EXPECT_EQ(all[static_cast<std::size_t>(hole)], 0u) << "the ring's hole stays clear";
 }
 
 }  // namespace
