@@ -42,6 +42,11 @@ constexpr int kPreparedTextsPerFrame = 4;
 // Workers that prepare the next screen's pictures: off the frame, yet leaving the game a core.
 constexpr unsigned kMaxPictureWorkers = 2;
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 std::size_t pictureWorkerCount() {
     const unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxPictureWorkers);
@@ -250,6 +255,8 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const Assets& assets)
       assets_(assets),
       sprites_(kSpriteBytes, kSpriteEntries),
       texts_(kTextBytes, kTextEntries),
+      software_(isSoftware(renderer)),
+      turned_(renderer),
       workers_(pictureWorkerCount()) {}
 
 DrawListRenderer::~DrawListRenderer() = default;
@@ -258,6 +265,7 @@ void DrawListRenderer::render(const DrawList& list) {
     const SDL_Rect view = viewportRect(list);
     sprites_.setNow(clockNow());
     texts_.setNow(clockNow());
+    turned_.setNow(clockNow());
     adoptPreparedPictures();
     const std::optional<std::size_t> cover = topmostCover(list, view);
     loadNewPictures(list, cover.value_or(0));
@@ -427,6 +435,12 @@ void DrawListRenderer::drawSprite(const DrawItem& item, const SDL_Rect& view) {
         drawMagnifiedPart(item, texture, view);
         return;
     }
+    // A turned picture on the software renderer is sampled into place by our own code: SDL's
+    // turns every pixel of it into a new picture on each copy.
+    if (item.rotation != 0 && software_ &&
+        turned_.draw(spriteKey(*item.sprite, tw, th), texture,
+                     Turn{item.cx, item.cy, item.w, item.h, item.rotation, toSdl(item.tint)}))
+        return;
     tint(texture, item.tint);
     if (item.rotation == 0 && std::abs(tw - item.w) <= 1 && std::abs(th - item.h) <= 1) {
         // A picture at its own size, on whole pixels: a plain copy, far cheaper than a scaled one.
@@ -481,8 +495,7 @@ void DrawListRenderer::fillTarget(const Color& colour, const SDL_Rect& view) {
 }
 
 SDL_Texture* DrawListRenderer::plainPicture(const SDL_Color& colour, const SDL_Rect& view) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    if (!software_) return nullptr;
     Plain& p = plain_;
     const bool sameColour = p.colour.r == colour.r && p.colour.g == colour.g && p.colour.b == colour.b;
     if (p.picture && p.width == view.w && p.height == view.h && sameColour) return p.picture.get();
@@ -605,7 +618,7 @@ std::size_t DrawListRenderer::forgetOutgrownSizes(double seconds) {
         const auto& [text, pixelSize, bold, align] = k;
         return std::tuple{text, bold, align};
     });
-    return pictures + labels;
+    return pictures + labels + turned_.forgetUnusedSince(before);
 }
 
 bool DrawListRenderer::preparing() { return !textsToPrepare_.empty() || workers_.busy(); }

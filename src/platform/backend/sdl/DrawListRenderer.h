@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/PictureWorkers.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/TextureCache.h"
+#include "platform/backend/sdl/TurnedPictures.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameChange.h"
 
@@ -55,8 +56,8 @@ public:
     /// fade's cover at its end).
     static bool hiddenByCover(const DrawList& list);
     /// Lets go of the sizes of a picture or label that a newer size of it has replaced for
-    /// `seconds` or more (a dialog grown in is drawn at every size on its way). Returns how many
-    /// went.
+    /// `seconds` or more (a dialog grown in is drawn at every size on its way), and of the kept
+    /// pixels of pictures not turned for as long. Returns how many went.
     std::size_t forgetOutgrownSizes(double seconds);
     /// Whether every picture the list shows is in the cache: a frame of it rasterises none.
     bool picturesReady(const DrawList& list);
@@ -125,6 +126,8 @@ private:
     TextureCache<TextKey> texts_;
     std::string regularBytes_, boldBytes_;  // the font files, which the fonts read glyphs from
     FontPtr regular_, bold_;                // declared after their bytes: they go first
+    bool software_;                         // SDL's software renderer: turned pictures go through `turned_`
+    TurnedPictures turned_;
     Backdrop backdrop_;
     std::optional<SDL_Rect> area_;  // set while a frame is drawn in part
     /// The viewport in the colour of the last translucent cover (one kept, remade for another size).
