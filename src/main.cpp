@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "app/launch/Launch.h"
@@ -16,6 +17,7 @@
 #include "platform/backend/posix/Folders.h"
 #include "dicetable/Version.h"
 #include "game/sim/CoreSimulator.h"
+#include "game/rules/Rules.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -39,7 +41,7 @@ struct Options {
     std::string prefs;
     std::string seed;
     std::string seats;
-    int pawns = 4;
+    int pawns = game::rules::kDefaultPawns;
     bool captureBeforeHome = false;
     int simulate = 0;
     int jobs = 0;  // 0: one worker per core
@@ -181,7 +183,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 1024));
     // How a worker is told its share of the seeds: every K-th from --seed.
     app.add_option("--seed-stride", o.seedStride)->check(CLI::Range(1, 1024))->group("");
-    app.add_option("--pawns", o.pawns, "With --simulate: pawns a colour, 2 to 4 (default 4)")->check(CLI::Range(2, 4));
+    using game::rules::kDefaultPawns, game::rules::kFewestPawns, game::rules::kMaxPawns;
+    app.add_option("--pawns", o.pawns,
+                   "With --simulate: pawns a colour, " + std::to_string(kFewestPawns) + " to " +
+                       std::to_string(kMaxPawns) + " (default " + std::to_string(kDefaultPawns) + ")")
+        ->check(CLI::Range(kFewestPawns, kMaxPawns));
     app.add_flag("--capture-before-home", o.captureBeforeHome,
                  "With --simulate: a colour's pawns go home only after it has captured");
     app.add_flag("--json", o.json, "With --simulate: one JSON object per match and one for the totals");
