@@ -61,6 +61,20 @@ TEST_F(MatchCommandsTest, ACpuSeatRollsTheArrangedPairToo) {
     EXPECT_EQ(value("DiceView.RedFaces"), nlohmann::json({0, 0, 0, 0, 2, 0}));
 }
 
+TEST_F(MatchCommandsTest, BeforeTheFirstFrameNoSeatIsInTurnSoNoRollIsArranged) {
+    game::AppController::resetToInitialValues();
+    ASSERT_EQ(game::applySeats("red=user,blue=user"), "");
+    openSession();
+    expectOk("load 3");
+    EXPECT_THAT(error("roll 4 2"), HasSubstr("the match has not begun: run a frame first"));
+    expectOk("frames 1");
+    expectOk("roll 4 2");
+    expectOk("tap DiceRed");
+    expectOk("wait 1.1");
+    EXPECT_EQ(value("AppController.DiceRandomNumber"), 4);
+    EXPECT_EQ(value("AppController.DiceRandomNUmber2"), 2);
+}
+
 TEST_F(MatchCommandsTest, APlacedPawnStandsOnItsCellAsAWalkLeavesIt) {
     expectOk("place RedCoin1 6");
     EXPECT_EQ(value("RedCoin1:Coin.CurrentTilePosition"), 6);
