@@ -5,7 +5,8 @@
 # Extras: make test-asan (the tests under the address and undefined-behaviour sanitizers),
 # make bench (runs the benchmarks), make soak (the long runs make test leaves out),
 # make screenshots (the README's pictures, into docs/screens/), make fuzz (the fuzz targets,
-# FUZZ_SECONDS=60 each), make clean, make format.
+# FUZZ_SECONDS=60 each), make web (the game as a web page, into build/web/), make test-web (that
+# page driven in headless Chromium), make clean, make format.
 SHELL := /bin/bash
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -13,7 +14,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 TEST_PRESET := $(if $(filter true,$(CI)),ci,release)
 GAME := build/release/dicetable
 
-.PHONY: play test test-asan soak bench screenshots fuzz clean format deps
+.PHONY: play test test-asan soak bench screenshots fuzz clean format deps web web-deps test-web
 
 # Only the program and what it links: the tests, benchmarks and tools wait for make test.
 play: deps build/release/.configured
@@ -56,6 +57,24 @@ fuzz:
 
 deps:
 	@bash scripts/deps.sh
+
+# The browser's page: Emscripten, and the SDL family built for it from Debian's sources into
+# build/web-deps (once); then the `web` preset builds build/web/ (README: how to publish it).
+web: web-deps build/web/.configured
+	cmake --build --preset web
+
+web-deps:
+	@bash scripts/deps.sh web
+	@bash scripts/web-sdl.sh build/web-deps
+
+# Serves build/web on 127.0.0.1 and drives it in headless Chromium (tests/web/).
+test-web: web build/release/.configured
+	cmake --build --preset release --target dicetable
+	bash tests/web/run.sh build/web $(GAME)
+
+build/web/.configured: CMakePresets.json | web-deps
+	cmake --preset web
+	@touch $@
 
 # A build tree is configured once; after that its own build re-runs CMake when CMake files change.
 build/%/.configured: CMakePresets.json | deps

@@ -233,7 +233,8 @@ int main(int argc, char** argv) {
             platform::DriveSession session(engine, &platform::sdl::renderToPng);
             launch::addMatchCommands(session);
             if (o.scene) engine.loadScene(*o.scene);
-            session.run(std::cin, std::cout);
+            if (!platform::sdl::answerPageLines([&session](const std::string& line) { return session.reply(line); }))
+                session.run(std::cin, std::cout);
             return 0;
         }
         if (!o.screenshot.empty()) return runScreenshot(engine, o);

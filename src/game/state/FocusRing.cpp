@@ -17,7 +17,8 @@ constexpr float kWideAspect = 2;
 
 void FocusRing::followInput() {
     using platform::Input;
-    const bool fingerDown = std::ranges::any_of(Input::touches(), [](const platform::Touch& t) {
+    const auto& touches = Input::touches();
+    const bool fingerDown = std::any_of(touches.begin(), touches.end(), [](const platform::Touch& t) {
         return t.phase == platform::TouchPhase::Began && t.fingerId != platform::Engine::kFingerOnBehalf;
     });
     if (fingerDown) shown = false;
@@ -43,7 +44,7 @@ bool backward() {
 bool FocusRing::walked() { return forward() || backward(); }
 
 platform::Node* FocusRing::walk(const std::vector<platform::Node*>& choices, platform::Node* current) {
-    const auto at = std::ranges::find(choices, current);
+    const auto at = std::find(choices.begin(), choices.end(), current);
     const bool found = current && at != choices.end();
     if (choices.empty()) return nullptr;
     const auto count = static_cast<std::ptrdiff_t>(choices.size());

@@ -258,6 +258,7 @@ const std::vector<DriveSession::Command>& DriveSession::commands() {
         {"wait", "S", 1, 1, &DriveSession::wait},
         {"tap", "NODE", 1, 1, &DriveSession::tap},
         {"tap-at", "X Y", 2, 2, &DriveSession::tapAt},
+        {"point", "NODE", 1, 1, &DriveSession::point},
         {"touch", "PHASE:X,Y...", 1, kMostWords, &DriveSession::touch},
         {"press", "NODE", 1, 1, &DriveSession::press},
         {"back", "", 0, 0, &DriveSession::back},
@@ -302,6 +303,12 @@ void DriveSession::run(std::istream& in, std::ostream& out) {
         answers << answerLine(answer) << '\n' << std::flush;
     }
     endOfInput();
+}
+
+std::string DriveSession::reply(const std::string& line) {
+    if (line.size() > kMaxLineBytes)
+        return answerLine(failure("line too long: more than " + std::to_string(kMaxLineBytes) + " bytes"));
+    return answerLine(handle(line));
 }
 
 void DriveSession::endOfInput() { engine_.reportAppQuit(); }
@@ -443,6 +450,12 @@ json DriveSession::tapScreen(Vec2 screen) {
 json DriveSession::tap(const Args& a) { return tapScreen(tapPointOf(engine_, *finder_.node(a[0]))); }
 
 json DriveSession::tapAt(const Args& a) { return tapScreen(screenPoint(a[0], a[1], "tap-at")); }
+
+// Where `tap NODE` would touch, without touching: what a real finger on the window aims at.
+json DriveSession::point(const Args& a) {
+    const Vec2 p = tapPointOf(engine_, *finder_.node(a[0]));
+    return {{"x", p.x}, {"y", p.y}};
+}
 
 json DriveSession::touch(const Args& a) {
     InputFrame frame;

@@ -31,6 +31,9 @@ public:
     void endOfInput();
     /// Answers one command line. Never throws: whatever goes wrong is an {"ok":false} answer.
     json handle(const std::string& line);
+    /// The line `run` writes for one command line, without its newline: for a host that hands the
+    /// lines over one at a time (the browser's page).
+    std::string reply(const std::string& line);
 
     /// A command that a layer above the engine adds to the protocol (the game's `roll` and
     /// `place`): it is handed the words after its name, `minArgs` to `maxArgs` of them, and
@@ -64,6 +67,7 @@ private:
     json wait(const Args& a);
     json tap(const Args& a);
     json tapAt(const Args& a);
+    json point(const Args& a);
     json touch(const Args& a);
     json press(const Args& a);
     json back(const Args& a);

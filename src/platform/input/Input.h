@@ -20,9 +20,13 @@ public:
     static bool backKeyUp() { return frame().backUp; }
     /// The key went down in this frame (with Shift held, when `shift`).
     static bool keyDown(Key key, bool shift = false) {
-        return std::ranges::find(frame().keysDown, KeyPress{key, shift}) != frame().keysDown.end();
+        const auto& keys = frame().keysDown;
+        return std::find(keys.begin(), keys.end(), KeyPress{key, shift}) != keys.end();
     }
-    static bool keyUp(Key key) { return std::ranges::find(frame().keysUp, key) != frame().keysUp.end(); }
+    static bool keyUp(Key key) {
+        const auto& keys = frame().keysUp;
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    }
     /// Any of the game's keys went down in this frame.
     static bool anyKeyDown() { return !frame().keysDown.empty(); }
 

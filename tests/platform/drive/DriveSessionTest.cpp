@@ -360,5 +360,23 @@ TEST_F(DriveSessionTest, RunAnswersEveryLineWithOneJsonLine) {
     EXPECT_EQ(parsed[5]["value"], "Green");
 }
 
+// A host that hands the lines over one at a time (the browser's page) gets the very lines `run`
+// writes: answers, errors, and the refusal of a line that is too long.
+TEST_F(DriveSessionTest, ReplyGivesTheLineRunWrites) {
+    const std::vector<std::string> lines{"get Coin.CurrentTurn", "frobnicate", "\x01\xff", "get Nowhere.active",
+                                         "point Board/Back", std::string(DriveSession::kMaxLineBytes + 1, 'x')};
+    std::string input;
+    for (const std::string& line : lines) input += line + "\n";
+    std::istringstream in(input);
+    std::ostringstream out;
+    session_->run(in, out);
+    std::istringstream written(out.str());
+    for (const std::string& line : lines) {
+        std::string expected;
+        ASSERT_TRUE(std::getline(written, expected));
+        EXPECT_EQ(session_->reply(line), expected) << line.substr(0, 40);
+    }
+}
+
 }  // namespace
 }  // namespace platform

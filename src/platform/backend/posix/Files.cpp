@@ -9,6 +9,10 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform::posix {
 namespace {
 
@@ -81,6 +85,10 @@ void syncFolder(const std::filesystem::path& folder) {
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.isOpen()) throwErrno("cannot open folder " + folder.string());
     if (::fsync(fd.get()) != 0) throwErrno("cannot flush folder " + folder.string());
+#ifdef __EMSCRIPTEN__
+    // A browser keeps the files in memory: the page writes them to its IndexedDB store now.
+    MAIN_THREAD_ASYNC_EM_ASM({ Module.dtPersist(); });
+#endif
 }
 
 }  // namespace platform::posix

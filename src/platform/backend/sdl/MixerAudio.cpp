@@ -52,7 +52,9 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
 
 std::unique_ptr<MixerAudio> MixerAudio::openInBackground() {
     std::unique_ptr<MixerAudio> mixer(new MixerAudio());
+#ifndef __EMSCRIPTEN__  // a browser's sound output opens on the page's own thread only
     mixer->opener_ = SDL_CreateThread(&MixerAudio::runOpener, "dt-open-audio", mixer.get());
+#endif
     if (!mixer->opener_) runOpener(mixer.get());  // no thread to spare: open it here
     return mixer;
 }

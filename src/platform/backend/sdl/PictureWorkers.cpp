@@ -61,9 +61,14 @@ LoadedPicture loadPicture(const Sprite& sprite, int width, int height) {
     return picture;
 }
 
+// Plain threads and a flag rather than std::jthread, which the browser's C++ library lacks.
 PictureWorkers::~PictureWorkers() {
-    for (auto& t : threads_) t.request_stop();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
     changed_.notify_all();
+    for (auto& t : threads_) t.join();
 }
 
 void PictureWorkers::want(const std::vector<Job>& jobs) {
@@ -81,7 +86,7 @@ void PictureWorkers::want(const std::vector<Job>& jobs) {
             if (!known) queue_.push_back(job);
         }
         while (threads_.size() < std::min(threadCount_, queue_.size()))
-            threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+            threads_.emplace_back([this] { work(); });
     }
     changed_.notify_all();
 }
@@ -134,9 +139,11 @@ LoadedPicture PictureWorkers::await(const SpriteKey& key) {
     return picture;
 }
 
-void PictureWorkers::work(std::stop_token stop) {
+void PictureWorkers::work() {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
         const Job job = queue_.front();
         queue_.pop_front();
         drawing_.push_back(job.key);

@@ -5,7 +5,6 @@
 #include <deque>
 #include <mutex>
 #include <set>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -71,17 +70,18 @@ public:
     LoadedPicture await(const SpriteKey& key);
 
 private:
-    void work(std::stop_token stop);
+    void work();
     bool isDrawing(const SpriteKey& key) const;
 
     std::size_t threadCount_;
     std::mutex mutex_;
-    std::condition_variable_any changed_;
+    std::condition_variable changed_;
     std::set<SpriteKey> wanted_;
     std::deque<Job> queue_;
     std::vector<SpriteKey> drawing_;
     std::vector<Finished> finished_;
-    std::vector<std::jthread> threads_;  // last: they stop and join before the state above goes
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace platform::sdl

@@ -8,8 +8,7 @@
 #include "platform/backend/sdl/PngFile.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SoftwareRender.h"
-#include "platform/backend/sdl/SdlServices.h"
-#include "platform/backend/sdl/WindowFrames.h"
+#include "platform/backend/sdl/WindowLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -66,30 +65,6 @@ RendererPtr createRenderer(SDL_Window* window) {
     return r;
 }
 
-/// Hands the window's sound and services to the engine, and takes them back when the window
-/// goes: the engine outlives the window and must not call into a closed mixer.
-class EngineHookup {
-public:
-    EngineHookup(Engine& engine, AudioOut* audio)
-        : engine_(engine), previousAudio_(&engine.audio()), previousServices_(&engine.services()),
-          services_(engine.services()) {
-        if (audio) engine.setAudio(audio);
-        engine.setServices(&services_);
-    }
-    ~EngineHookup() {
-        engine_.setAudio(previousAudio_);
-        engine_.setServices(previousServices_);
-    }
-    EngineHookup(const EngineHookup&) = delete;
-    EngineHookup& operator=(const EngineHookup&) = delete;
-
-private:
-    Engine& engine_;
-    AudioOut* previousAudio_;
-    Services* previousServices_;
-    SdlServices services_;
-};
-
 /// The engine's screen is the window's drawable area (more pixels than window coordinates on a
 /// high-DPI screen). False while there is none, as when minimised.
 bool drawableSize(SDL_Renderer* renderer, int& width, int& height) {
@@ -100,36 +75,35 @@ bool drawableSize(SDL_Renderer* renderer, int& width, int& height) {
 
 int runWindow(Engine& engine, const WindowOptions& options) {
     setInputHints();
-    SubsystemGuard video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!video.ok()) {
+    auto open = std::make_unique<OpenWindow>();
+    if (!open->video.ok()) {
         Log::line(std::string("Window: cannot start the video system: ") + SDL_GetError());
         return 1;
     }
-    TtfGuard ttf;  // before anything that opens a font
-    if (!ttf.ok())
+    // (SDL_ttf is started before anything that opens a font.)
+    if (!open->ttf.ok())
         Log::line(std::string("Window: cannot start SDL_ttf (") + TTF_GetError() + ") - text is not drawn");
     const SDL_Point size = fittedWindowSize(options);
-    WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) {
+    open->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!open->window) {
         Log::line(std::string("Window: cannot open a window: ") + SDL_GetError());
         return 1;
     }
-    RendererPtr renderer = createRenderer(window.get());
-    if (!renderer) {
+    open->renderer = createRenderer(open->window.get());
+    if (!open->renderer) {
         Log::line(std::string("Window: cannot draw into the window: ") + SDL_GetError());
         return 1;
     }
     // Opening the sound card (or finding there is none) takes longer than the first frame needs
     // to be drawn: it goes on beside the frames, and sounds wait for it (MixerAudio). Started only
     // now: SDL sets and reads its hints without a lock, and making a renderer sets some.
-    const std::unique_ptr<MixerAudio> mixer = MixerAudio::openInBackground();
-    const EngineHookup hookup(engine, mixer.get());
-    if (int w = 0, h = 0; drawableSize(renderer.get(), w, h)) engine.setScreenSize(w, h);
+    open->mixer = MixerAudio::openInBackground();
+    open->hookup.emplace(engine, open->mixer.get());
+    if (int w = 0, h = 0; drawableSize(open->renderer.get(), w, h)) engine.setScreenSize(w, h);
     if (options.startScene >= 0) engine.loadScene(options.startScene);
-    WindowFrames frames(engine, window.get(), renderer.get(), mixer.get());
-    while (frames.runFrame()) frames.waitForNextFrame();
-    engine.reportAppQuit();
+    open->frames.emplace(engine, open->window.get(), open->renderer.get(), open->mixer.get());
+    runFrameLoop(engine, std::move(open));
     return 0;
 }
 
@@ -155,10 +129,10 @@ std::string programFolder() {
 }
 
 bool displayAvailable() {
-#if defined(__unix__) && !defined(__ANDROID__)
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 #else
-    return true;  // a phone or a desktop that always has its screen
+    return true;  // a phone, a browser's page or a desktop that always has its screen
 #endif
 }
 

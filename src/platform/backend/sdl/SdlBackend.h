@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -20,6 +21,13 @@ struct WindowOptions {
 /// Opens the window and runs the frame loop until the player closes it or the game quits.
 /// Returns the process exit status.
 int runWindow(Engine& engine, const WindowOptions& options);
+
+/// Answers one command line of the drive protocol with the line to write back.
+using LineAnswerer = std::function<std::string(const std::string&)>;
+
+/// Where the page of a browser sends the drive protocol's lines (its drive(line)): hands them to
+/// `answer` and never returns. Elsewhere the lines come on standard input, and this returns false.
+bool answerPageLines(LineAnswerer answer);
 
 /// Renders the engine's current frame with the software renderer into a PNG file. No window and
 /// no display are needed. On failure returns false and says why in `error`.

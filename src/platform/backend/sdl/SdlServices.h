@@ -1,6 +1,10 @@
 #pragma once
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/sdl/BrowserNotifications.h"
+#else
 #include "platform/backend/sdl/DesktopNotifications.h"
+#endif
 #include "platform/services/Services.h"
 
 namespace platform::sdl {
@@ -8,8 +12,9 @@ namespace platform::sdl {
 /// The window's services: links open through the desktop's opener (xdg-open, started and reaped
 /// by the game; elsewhere SDL_OpenURL), never a shell; quit ends the window
 /// loop (a quit asked of the services before the window opened ends it too), reminders show as
-/// desktop notifications (DesktopNotifications). The ads go to the services the engine had
-/// before: there they are our own house ads, shown in the window.
+/// desktop notifications (DesktopNotifications), in a browser as the page's (BrowserNotifications).
+/// The ads go to the services the engine had before: there they are our own house ads, shown in
+/// the window.
 class SdlServices : public Services, SystemShell {
 public:
     explicit SdlServices(Services& elsewhere) : elsewhere_(elsewhere) {}
@@ -29,7 +34,11 @@ public:
 private:
     Services& elsewhere_;
     bool quitRequested_ = false;
+#ifdef __EMSCRIPTEN__
+    BrowserNotifications reminders_;
+#else
     DesktopNotifications reminders_;
+#endif
 };
 
 }  // namespace platform::sdl
