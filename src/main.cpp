@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "app/launch/Launch.h"
@@ -16,6 +17,7 @@
 #include "platform/backend/posix/Folders.h"
 #include "dicetable/Version.h"
 #include "game/sim/CoreSimulator.h"
+#include "game/rules/Rules.h"
 #include "game/sim/MatchSimulator.h"
 #include "game/state/Seats.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -39,17 +41,11 @@ struct Options {
     std::string prefs;
     std::string seed;
     std::string seats;
-    int pawns = 4;
-    bool captureBeforeHome = false;
-    int simulate = 0;
-    int jobs = 0;  // 0: one worker per core
-    std::uint64_t seedStride = 1;
-    bool json = false;
-    bool checkSteps = false;
-    bool checkResume = false;
-    bool checkCore = false;
-    bool core = false;
-    std::string rulesOff;
+    int simulate = 0;  // matches; 0: no simulator run
+    int jobs = 0;      // 0: one worker per core
+    /// What a simulator run plays and checks, as its options say (its matches, seed and seats
+    /// are those above).
+    game::SimulationRun sim;
 };
 
 /// The player's own preference folder: by the desktop's rules on a Linux desktop, the folder the
@@ -113,7 +109,7 @@ int runSimulate(platform::Engine& engine, const Options& o) {
     }
     game::MatchSimulator::Options setUp;
     setUp.seats = o.seats;
-    setUp.rulesOff = o.rulesOff;
+    setUp.rulesOff = o.sim.rulesOff;
     if (std::string error = game::setUpSimulatedMatch(setUp); !error.empty()) {
         std::cerr << "dicetable: --rules-off: " << error << "\n";
         return 2;
@@ -122,18 +118,10 @@ int runSimulate(platform::Engine& engine, const Options& o) {
     platform::Log::setEchoToStderr(false);
     platform::Log::setCaptureLimit(40);  // kept for the report of a violation
     engine.recording().setRecording(false);
-    const game::SimulationRun run{.matches = o.simulate,
-                                  .firstSeed = seedOf(o).value_or(1),
-                                  .seedStride = o.seedStride,
-                                  .seats = o.seats,
-                                  .pawns = o.pawns,
-                                  .captureBeforeHome = o.captureBeforeHome,
-                                  .json = o.json,
-                                  .checkSteps = o.checkSteps,
-                                  .checkResume = o.checkResume,
-                                  .checkCore = o.checkCore,
-                                  .core = o.core,
-                                  .rulesOff = o.rulesOff};
+    game::SimulationRun run = o.sim;
+    run.matches = o.simulate;
+    run.firstSeed = seedOf(o).value_or(1);
+    run.seats = o.seats;
     const int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (jobs == 1 || o.simulate == 1) return game::runSimulation(engine, run, std::cout);
     std::vector<std::string> passOn;
@@ -180,18 +168,22 @@ int main(int argc, char** argv) {
     app.add_option("--jobs", o.jobs, "With --simulate: worker processes to share the seeds (default: one per core)")
         ->check(CLI::Range(1, 1024));
     // How a worker is told its share of the seeds: every K-th from --seed.
-    app.add_option("--seed-stride", o.seedStride)->check(CLI::Range(1, 1024))->group("");
-    app.add_option("--pawns", o.pawns, "With --simulate: pawns a colour, 2 to 4 (default 4)")->check(CLI::Range(2, 4));
-    app.add_flag("--capture-before-home", o.captureBeforeHome,
+    app.add_option("--seed-stride", o.sim.seedStride)->check(CLI::Range(1, 1024))->group("");
+    using game::rules::kDefaultPawns, game::rules::kFewestPawns, game::rules::kMaxPawns;
+    app.add_option("--pawns", o.sim.pawns,
+                   "With --simulate: pawns a colour, " + std::to_string(kFewestPawns) + " to " +
+                       std::to_string(kMaxPawns) + " (default " + std::to_string(kDefaultPawns) + ")")
+        ->check(CLI::Range(kFewestPawns, kMaxPawns));
+    app.add_flag("--capture-before-home", o.sim.captureBeforeHome,
                  "With --simulate: a colour's pawns go home only after it has captured");
-    app.add_flag("--json", o.json, "With --simulate: one JSON object per match and one for the totals");
-    app.add_flag("--check-steps", o.checkSteps, "With --simulate: replay each match at 1/60 s steps and compare");
-    app.add_flag("--check-core", o.checkCore,
+    app.add_flag("--json", o.sim.json, "With --simulate: one JSON object per match and one for the totals");
+    app.add_flag("--check-steps", o.sim.checkSteps, "With --simulate: replay each match at 1/60 s steps and compare");
+    app.add_flag("--check-core", o.sim.checkCore,
                  "With --simulate: play each match in the rules core too and compare it move by move");
-    app.add_flag("--core", o.core, "With --simulate: play the matches in the rules core alone, without the scene");
-    app.add_option("--rules-off", o.rulesOff,
+    app.add_flag("--core", o.sim.core, "With --simulate: play the matches in the rules core alone, without the scene");
+    app.add_option("--rules-off", o.sim.rulesOff,
                    "With --simulate: rule switches turned off, e.g. SixGivesAnotherTurn,TurnOnKilling");
-    app.add_flag("--check-resume", o.checkResume,
+    app.add_flag("--check-resume", o.sim.checkResume,
                  "With --simulate: save each match at a turn boundary, resume it and compare the outcome");
     app.set_version_flag("--version", std::string("Dice Table ") + dicetable::kVersion + " (commit " +
                                           dicetable::kCommit + ")");

@@ -144,7 +144,7 @@ private:
         m.seats = {game::PlayerState::None, game::PlayerState::None, game::PlayerState::Cpu,
                    game::PlayerState::Cpu};
         m.numberOfPlayers = 2;
-        for (auto& pawns : m.pawns) pawns.assign(game::SavedMatch::kPawnsPerColour, game::SavedPawn{});
+        for (auto& pawns : m.pawns) pawns.assign(game::rules::kMaxPawns, game::SavedPawn{});
         m.blockedIndexes = {0, 0, 0, 0};
         m.turn = game::PawnType::Red;
         platform::Random::seed(static_cast<std::uint64_t>(n));

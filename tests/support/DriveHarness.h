@@ -25,12 +25,14 @@ protected:
         EngineHarness::TearDown();
     }
 
-    /// A new engine over the harness's scenes and a session on it.
+    /// A new engine over the harness's scenes (or those of `sceneDir`) and a session on it.
     platform::DriveSession& openSession() {
         start();
-        session_ = std::make_unique<platform::DriveSession>(*engine_, &noRenderer);
-        launch::addMatchCommands(*session_);
-        return *session_;
+        return sessionOnTheEngine();
+    }
+    platform::DriveSession& openSession(const std::filesystem::path& sceneDir) {
+        start(sceneDir);
+        return sessionOnTheEngine();
     }
 
     nlohmann::json ask(const std::string& line) { return session_->handle(line); }
@@ -44,6 +46,11 @@ protected:
     std::unique_ptr<platform::DriveSession> session_;
 
 private:
+    platform::DriveSession& sessionOnTheEngine() {
+        session_ = std::make_unique<platform::DriveSession>(*engine_, &noRenderer);
+        launch::addMatchCommands(*session_);
+        return *session_;
+    }
     static bool noRenderer(platform::Engine&, const std::string&, std::string& error) {
         error = "no renderer in this test";
         return false;

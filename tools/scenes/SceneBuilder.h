@@ -45,6 +45,13 @@ json methodCall(const std::string& target, const std::string& cls, const std::st
                 std::optional<int> arg = std::nullopt);
 
 // ---------------------------------------------------------------------------------------------
+// The house colours: text on the dark table and dialogs, text on the light panels, the accent
+
+inline constexpr const char* kTextOnDark = "#ECEFF1";
+inline constexpr const char* kTextOnLight = "#263238";
+inline constexpr const char* kAccent = "#26A69A";
+
+// ---------------------------------------------------------------------------------------------
 // Screen-space interface, in pixels of the 720 × 1280 reference screen
 
 constexpr double kReferenceWidth = 720;

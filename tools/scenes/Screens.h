@@ -18,7 +18,14 @@ void generateMenuScene(SceneFiles& files);
 void generateSplashScene(SceneFiles& files);
 void generateSetupScene(SceneFiles& files);
 
-/// Every screen, in no particular order: the generators name their scene indices themselves.
+/// The screens' scene indices, as the game loads them (assets/scenes/<index>-<name>.json): each
+/// generator writes its own screen under its index, and the buttons that lead on name the others.
+inline constexpr int kSplashSceneIndex = 0;
+inline constexpr int kMenuSceneIndex = 1;
+inline constexpr int kSetupSceneIndex = 2;
+inline constexpr int kGameSceneIndex = 3;
+
+/// Every screen, in no particular order.
 inline constexpr Screen kScreens[] = {
     {"splash", &generateSplashScene},
     {"game", &generateGameScene},

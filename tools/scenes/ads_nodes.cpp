@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kRewardedVideoUnit = "house-rewarded-video";
 constexpr const char* kNoticePath = "NoVideoNotice";
-constexpr const char* kTextOnDark = "#ECEFF1";
 
 /// The styles behind a rewarded video, by row and button, and the item number each unlocks. The
 /// first style of every row stays free, and so does the gray dice: the golden dice are the prize.

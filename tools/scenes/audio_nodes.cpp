@@ -3,8 +3,6 @@
 namespace scenes {
 namespace {
 
-constexpr const char* kTextOnLight = "#263238";
-
 // The reminders: our own words, one picked at random each time the player leaves.
 const json kReminderTexts = json::array({
     {{"title", "The dice are waiting"},
@@ -50,7 +48,7 @@ json soundSwitches(const std::string& parentPath, double x, double y, double siz
 json notificationsRoot() {
     return node("Notifications", {component("Notifications", {{"minutesAfterPause", kReminderMinutes},
                                                               {"smallIcon", "star"},
-                                                              {"notficationColor", "#26A69A"},
+                                                              {"notficationColor", kAccent},
                                                               {"content", kReminderTexts}})});
 }
 

@@ -6,7 +6,6 @@ namespace scenes {
 namespace {
 
 constexpr const char* kViewName = "DiceView";
-constexpr const char* kTextOnLight = "#263238";
 // The seat colours in turn order (Red, Blue, Yellow, Green), as the bars wear them.
 constexpr const char* kSeatColours[] = {"#E53935", "#1E88E5", "#FDD835", "#43A047"};
 

@@ -15,9 +15,6 @@
 namespace scenes {
 namespace {
 
-constexpr int kGameSceneIndex = 3;
-constexpr int kMenuSceneIndex = 1;
-
 constexpr double kCameraY = -0.35;
 constexpr double kCameraSize = 6.79;
 
@@ -366,8 +363,6 @@ json fireworks() {
 // The pause button and the dialogs: laid out in pixels of the 720 × 1280 reference screen on a layer
 // of the world in front of the board, where the tap test of their buttons reaches them.
 
-constexpr const char* kTextOnLight = "#263238";
-
 // In the top right corner, clear of Yellow's dice, their ring and their glow.
 json pauseButton() {
     return at(node("PauseButton", {uiImage("ui/pause", 80, 80, -1),
@@ -613,7 +608,6 @@ constexpr double kHintInset = 0.65;     // the pill's centre, from the dice towa
 constexpr double kHintBelowTop = 0.63;  // below the dice of a top seat (above the board's edge)
 constexpr double kHintBelowBottom = 0.65;
 constexpr const char* kHintPill = "#263238E0";  // the table's dark, nearly opaque
-constexpr const char* kTextOnDark = "#ECEFF1";
 
 std::string hintName(const Seat& s) { return std::string(s.name) + "Hint"; }
 

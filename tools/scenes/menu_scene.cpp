@@ -18,12 +18,6 @@
 namespace scenes {
 namespace {
 
-constexpr int kMenuSceneIndex = 1;
-constexpr int kSetupSceneIndex = 2;
-
-constexpr const char* kTextOnDark = "#ECEFF1";
-constexpr const char* kTextOnLight = "#263238";
-
 /// A node at (x, y) in the world.
 json placed(json n, double x, double y) { return at(std::move(n), vec2(x, y)); }
 

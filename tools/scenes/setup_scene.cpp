@@ -18,14 +18,6 @@
 namespace scenes {
 namespace {
 
-constexpr int kSetupSceneIndex = 2;
-constexpr int kMenuSceneIndex = 1;
-constexpr int kGameSceneIndex = 3;
-
-constexpr const char* kTextOnDark = "#ECEFF1";
-constexpr const char* kTextOnLight = "#263238";
-constexpr const char* kAccent = "#26A69A";
-
 json tagged(json n, const std::string& tag) {
     n["tag"] = tag;
     return n;

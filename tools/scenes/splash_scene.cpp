@@ -12,9 +12,6 @@
 namespace scenes {
 namespace {
 
-constexpr int kSplashSceneIndex = 0;
-constexpr const char* kTextOnDark = "#ECEFF1";
-constexpr const char* kTextOnLight = "#263238";
 constexpr const char* kLinkColour = "#00897B";  // the accent, one shade darker to read as text
 constexpr double kSpinSeconds = 1.2;
 
@@ -92,7 +89,7 @@ json loadingIndicator() {
     return at(inactive(node("Loading", {},
                             {node("Ring", {uiImage("fx/ring", 120, 120, 1), animator("splash/loading")},
                                   {at(node("Dot", {component("UiImage", {{"sprite", nullptr},
-                                                                         {"color", "#26A69A"},
+                                                                         {"color", kAccent},
                                                                          {"size", vec2(24, 24)},
                                                                          {"radius", num(0.5)},
                                                                          {"order", 2}})}),

@@ -1,5 +1,6 @@
 #include "app/setup/LevelSelection.h"
 
+#include "app/setup/NodeSprite.h"
 #include "app/setup/UserSelection.h"
 #include "platform/core/Node.h"
 
@@ -25,10 +26,6 @@ void moveRing(const platform::NodeRef& ring, const std::vector<platform::NodeRef
     ring->setLocalPosition(position);
     ring->setLocalScale(scale);
     ring->setLocalRotation(rotation);
-}
-
-void setActive(const platform::NodeRef& n, bool active) {
-    if (n) n->setActive(active);
 }
 
 }  // namespace
@@ -70,8 +67,8 @@ void LevelSelection::start() {
 
 void LevelSelection::SelectPlayers(int PlayerIndex) {
     moveRing(playerRing, playerBtn, PlayerIndex);
-    setActive(dropdownDialog, true);
-    setActive(dropdownBg, true);
+    setup::setActive(dropdownDialog, true);
+    setup::setActive(dropdownBg, true);
     applyPlayerCount(PlayerIndex);
 }
 
@@ -100,8 +97,8 @@ void LevelSelection::seatTheComputerInEveryRowShown() {
 }
 
 void LevelSelection::PlayerOKBtn() {
-    setActive(dropdownDialog, false);
-    setActive(dropdownBg, false);
+    setup::setActive(dropdownDialog, false);
+    setup::setActive(dropdownBg, false);
 }
 
 void LevelSelection::SelectToken(int tokenIndex) {

@@ -5,15 +5,6 @@
 #include "platform/core/Node.h"
 
 namespace game {
-namespace {
-
-constexpr platform::Color kEmptySeatTint{0.5f, 0.5f, 0.5f, 1};
-
-void setActive(platform::Node* n, bool active) {
-    if (n) n->setActive(active);
-}
-
-}  // namespace
 
 void LudoSelection::describe(platform::Describer<LudoSelection>& d) {
     d.field("Ludo2", &LudoSelection::Ludo2);
@@ -38,12 +29,12 @@ void LudoSelection::NoSelection() {
     AppController::IsLudo2 = false;
 }
 
-void LudoSelection::showMark(bool shown) const { setActive(node()->child(0), shown); }
+void LudoSelection::showMark(bool shown) const { setup::setActive(node()->child(0), shown); }
 
 void LudoSelection::showSiblingMark(std::size_t sibling, bool shown) const {
     const platform::Node* parent = node()->parent();
     const platform::Node* button = parent ? parent->child(sibling) : nullptr;
-    setActive(button ? button->child(0) : nullptr, shown);
+    setup::setActive(button ? button->child(0) : nullptr, shown);
 }
 
 void LudoSelection::start() {
@@ -63,7 +54,7 @@ void LudoSelection::greyOutIfEmpty() {
                                {isYellow, PawnType::Yellow}},
                               [this](PawnType seat) {
                                   if (setup::seatStateOf(seat) != PlayerState::None) return;
-                                  setup::tintSprite(node(), kEmptySeatTint);
+                                  setup::tintSprite(node(), setup::kEmptySeatTint);
                                   for (std::size_t i = 0; i < node()->childCount(); ++i) node()->child(i)->setActive(false);
                               });
 }

@@ -28,4 +28,8 @@ void tintSprite(platform::Node* n, platform::Color tint) {
     if (auto* renderer = rendererOf(n)) renderer->color = tint;
 }
 
+void setActive(platform::Node* n, bool active) {
+    if (n) n->setActive(active);
+}
+
 }  // namespace game::setup

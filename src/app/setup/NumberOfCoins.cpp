@@ -15,7 +15,7 @@ void NumberOfCoins::describe(platform::Describer<NumberOfCoins>& d) {
 
 void NumberOfCoins::start() {
     tapArea_ = node()->get<platform::Collider2D>();
-    AppController::NumOfCoins = 4;
+    AppController::NumOfCoins = rules::kDefaultPawns;
 }
 
 void NumberOfCoins::update() {

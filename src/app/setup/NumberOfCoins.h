@@ -2,17 +2,18 @@
 
 #include <vector>
 
+#include "game/rules/Rules.h"
 #include "platform/components/Collider2D.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
 namespace game {
 
-/// A pawn-count button: a tap stores its count and lights its own highlight. The match itself is
-/// always played with four pawns a colour (the board set-up fixes that).
+/// A pawn-count button: a tap stores its count for the match and lights its own highlight. The
+/// board set-up plays the count stored (the default for a count the rules do not offer).
 class NumberOfCoins : public platform::Behaviour {
 public:
-    int number = 4;
+    int number = rules::kDefaultPawns;
     /// Sprites shown, and hidden, when this button is chosen.
     std::vector<platform::NodeRef> onSprites, offSprites;
 

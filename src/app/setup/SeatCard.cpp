@@ -8,11 +8,6 @@ namespace game {
 namespace {
 
 constexpr platform::Color kInPlayTint{1, 1, 1, 1};
-constexpr platform::Color kEmptySeatTint{0.5f, 0.5f, 0.5f, 1};
-
-void setActive(const platform::NodeRef& n, bool active) {
-    if (n) n->setActive(active);
-}
 
 }  // namespace
 
@@ -48,13 +43,13 @@ void SeatCard::update() {
 
 void SeatCard::show(PlayerState state, bool festive) {
     if (platform::SpriteRef card = festive ? Festive : Classic) setup::showSprite(node(), card);
-    setup::tintSprite(node(), state == PlayerState::None ? kEmptySeatTint : kInPlayTint);
-    setActive(User, state == PlayerState::User);
-    setActive(Cpu, state == PlayerState::Cpu);
-    setActive(None, state == PlayerState::None);
-    setActive(avatar, state != PlayerState::None);
-    setActive(personPlate, state == PlayerState::User);
-    setActive(cpuPlate, state == PlayerState::Cpu);
+    setup::tintSprite(node(), state == PlayerState::None ? setup::kEmptySeatTint : kInPlayTint);
+    setup::setActive(User, state == PlayerState::User);
+    setup::setActive(Cpu, state == PlayerState::Cpu);
+    setup::setActive(None, state == PlayerState::None);
+    setup::setActive(avatar, state != PlayerState::None);
+    setup::setActive(personPlate, state == PlayerState::User);
+    setup::setActive(cpuPlate, state == PlayerState::Cpu);
 }
 
 }  // namespace game

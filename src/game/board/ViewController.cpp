@@ -122,7 +122,7 @@ std::size_t ViewController::pawnsInPlay() const {
 
 void ViewController::start() {
     setSprite(boardObject, pictureAt(boardItem, LevelSelectionStatics::boardID));
-    // The match plays the pawn count chosen on the set-up screen (four unless 2 or 3 was chosen).
+    // The match plays the pawn count chosen on the set-up screen (the default if none was).
     AppController::NumOfCoins = rules::pawnCountFor(AppController::NumOfCoins);
     dressPawns();
     setAsidePawnsOutOfPlay();

@@ -13,7 +13,6 @@
 /// faster than frames can.
 namespace game::rules {
 
-inline constexpr int kMaxPawns = 4;
 inline constexpr int kColours = 4;
 /// The blockade table of the game scene; a match may use fewer slots, never more.
 inline constexpr int kMaxBlockadeSlots = 40;
@@ -89,7 +88,7 @@ struct Match {
     int playersLeft = 0, numberOfPlayers = 0;
     std::array<PlayerState, kColours> seats{};
     std::array<Strength, kColours> strengths{};
-    int pawnCount = kMaxPawns;
+    int pawnCount = kDefaultPawns;
     RuleSwitches switches;
     /// What the match has done: rolls drawn, moves finished, pawns captured, bonus moves granted
     /// and walked.

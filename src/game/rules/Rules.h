@@ -18,13 +18,14 @@ inline constexpr int kExitValue = 5;
 /// Bonus moves: for capturing, and for bringing a pawn onto its final cell.
 inline constexpr int kCaptureBonus = 20;
 inline constexpr int kHomeBonus = 10;
-/// Pawns a colour plays with: the set-up screen offers these counts; any other count plays the
-/// default.
+/// Pawns a colour plays with: the set-up screen offers kFewestPawns to kMaxPawns; any other count
+/// plays the default. Every colour has kMaxPawns pawns on the table (and in a saved match), of
+/// which the first ones a match plays take part.
 inline constexpr int kFewestPawns = 2;
-inline constexpr int kMostPawns = 4;
+inline constexpr int kMaxPawns = 4;
 inline constexpr int kDefaultPawns = 4;
 /// The count a match plays with when `chosen` was asked for.
-constexpr int pawnCountFor(int chosen) { return chosen >= kFewestPawns && chosen <= kMostPawns ? chosen : kDefaultPawns; }
+constexpr int pawnCountFor(int chosen) { return chosen >= kFewestPawns && chosen <= kMaxPawns ? chosen : kDefaultPawns; }
 
 // The rule switches of the set-up screen, as the match reads them. Each is on when the process
 // starts. (The safe-cell switch only dresses the board: a safe cell is safe either way. The

@@ -45,8 +45,8 @@ public:
     struct Options {
         int gameScene = kGameScene;
         std::string seats = "red=cpu,blue=cpu,yellow=cpu,green=cpu";
-        /// Pawns a colour, as the set-up screen offers them (2, 3 or 4).
-        int pawns = 4;
+        /// Pawns a colour, one of the counts the set-up screen offers.
+        int pawns = rules::kDefaultPawns;
         /// The set-up screen's capture switch: a colour captures before its pawns go home.
         bool captureBeforeHome = false;
         double maxGameSeconds = 2 * 60 * 60;
@@ -86,7 +86,7 @@ struct SimulationRun {
     /// Seat list as `--seats` takes it; empty: four CPU seats.
     std::string seats;
     /// Pawns a colour (`--pawns`), and the capture-before-home rule (`--capture-before-home`).
-    int pawns = 4;
+    int pawns = rules::kDefaultPawns;
     bool captureBeforeHome = false;
     /// One JSON object per line instead of text.
     bool json = false;

@@ -83,7 +83,7 @@ SavedPawn pawnFromJson(const json& j, const std::string& path) {
     p.hasKilledOpponent = flag(j, "hasKilledOpponent", path);
     p.pathBlocker = flag(j, "pathBlocker", path);
     p.blockedPathIndex = wholeNumber(j, "blockedPathIndex", path, 0, kMaxBlockadeSlots - 1);
-    p.partner = wholeNumber(j, "partner", path, -1, SavedMatch::kPawnsPerColour - 1);
+    p.partner = wholeNumber(j, "partner", path, -1, rules::kMaxPawns - 1);
     p.shiftPathDifference = wholeNumber(j, "shiftPathDifference", path, 0, rules::kRaceLength);
     return p;
 }
@@ -238,8 +238,8 @@ SavedMatch SavedMatch::fromJson(const json& j) {
         m.seats[numberOf(colour)] = enumValue<PlayerState>(member(seatsJson, name, "seats."), "seats." + name);
         m.cleared[numberOf(colour)] = flag(clearedJson, name, "cleared.");
         const json& list = member(pawnsJson, name, "pawns.");
-        if (!list.is_array() || list.size() != kPawnsPerColour)
-            refuse("pawns." + name, "is not a list of " + std::to_string(kPawnsPerColour) + " pawns");
+        if (!list.is_array() || std::ssize(list) != rules::kMaxPawns)
+            refuse("pawns." + name, "is not a list of " + std::to_string(rules::kMaxPawns) + " pawns");
         for (std::size_t i = 0; i < list.size(); ++i)
             m.pawns[numberOf(colour)].push_back(pawnFromJson(list[i], "pawns." + name + "[" + std::to_string(i) + "]."));
     }
@@ -265,7 +265,7 @@ SavedMatch SavedMatch::fromJson(const json& j) {
     m.isLudo2 = flag(r, "IsLudo2", "rules.");
     // Matches saved before the pawn count and the capture rule were kept play four, without it.
     if (r.contains("PawnsPerColour"))
-        m.pawnsPerColour = wholeNumber(r, "PawnsPerColour", "rules.", rules::kFewestPawns, rules::kMostPawns);
+        m.pawnsPerColour = wholeNumber(r, "PawnsPerColour", "rules.", rules::kFewestPawns, rules::kMaxPawns);
     if (r.contains("CaptureBeforeHome")) m.captureBeforeHome = flag(r, "CaptureBeforeHome", "rules.");
     m.turn = enumValue<PawnType>(member(j, "turn", ""), "turn");
     const json& dice = member(j, "dice", "");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
 #include "platform/core/Json.h"
 
@@ -30,7 +31,6 @@ struct SavedPawn {
 struct SavedMatch {
     /// Written into every file; a file of another version is not resumed.
     static constexpr int kVersion = 1;
-    static constexpr std::size_t kPawnsPerColour = 4;
 
     std::array<PlayerState, 4> seats{};  // by colour number (PawnType)
     /// The avatar picture each seat was given on the set-up screen (one of kAvatarPictures), by
@@ -44,7 +44,7 @@ struct SavedMatch {
          turnOnReachingHome = true, mustKillAnOpponent = false, isLudo2 = false;
     /// The match's own rules beside the switches: its pawns a colour (the first of each list play)
     /// and whether a colour must capture before its pawns go home.
-    int pawnsPerColour = 4;
+    int pawnsPerColour = rules::kDefaultPawns;
     bool captureBeforeHome = false;
     PawnType turn = PawnType::Red;
     int dieOne = 0, dieTwo = 0;

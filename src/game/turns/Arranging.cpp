@@ -50,6 +50,9 @@ bool onItsWalk(const Coin& pawn, int cell) {
 
 void arrangeNextRoll(int dieOne, int dieTwo) {
     const GameManager& manager = matchPart<GameManager>(kTurnManagerNode);
+    // The turn manager gives the first turn (or the saved match's) as it starts: until then no
+    // seat is in turn, and the dice that would take the pair are not known.
+    if (!manager.hasStarted()) throw platform::DataError("the match has not begun: run a frame first");
     platform::Node* dice = diceOf(manager, Coin::CurrentTurn).get();
     auto* controller = dice ? dice->get<DiceAnimController>() : nullptr;
     if (!controller) throw platform::DataError(std::string("no match is on: ") + colourName(Coin::CurrentTurn) + " has no dice");

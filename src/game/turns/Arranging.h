@@ -12,7 +12,8 @@ namespace game {
 
 /// The next roll of the seat in turn shows `dieOne` and `dieTwo`: its dice roll as ever (a tap,
 /// a key, the CPU), play their animation and sound, count the roll and hand it to the turn
-/// manager; only the drawing of the faces is skipped.
+/// manager; only the drawing of the faces is skipped. Refused before the turn manager's first
+/// frame, when no seat is in turn yet.
 void arrangeNextRoll(int dieOne, int dieTwo);
 
 /// Puts `pawn` on cell `cell` of its colour's track (or home column) at once, as the end of a

@@ -23,7 +23,6 @@ namespace {
 using platform::Node;
 using platform::NodeRef;
 
-constexpr int kPawnsPerColour = 4;
 // Nothing to move: the players see the roll for a second before the turn passes.
 constexpr float kNothingToMoveSeconds = 1.0f;
 constexpr float kAfterMoveSeconds = 0.3f;
@@ -104,7 +103,7 @@ void GameManager::awake() {
 
 void GameManager::start() {
     if (!isGamePlay) return;
-    pawnObjs.assign(kPawnsPerColour, NodeRef());
+    pawnObjs.assign(rules::kMaxPawns, NodeRef());
     // The capture switch is lowered as every match starts: the match keeps what it said.
     AppController::CaptureBeforeHome = AppController::MustKillAnOpponent;
     AppController::MustKillAnOpponent = false;

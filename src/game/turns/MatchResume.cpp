@@ -141,7 +141,7 @@ SavedMatch capture(const GameManager& manager) {
     if (ViewController* b = board())
         for (PawnType colour : kColours) {
             const auto& colourPawns = b->coinsOf(colour);
-            for (std::size_t i = 0; i < colourPawns.size() && i < SavedMatch::kPawnsPerColour; ++i)
+            for (std::size_t i = 0; i < colourPawns.size() && i < rules::kMaxPawns; ++i)
                 if (const Coin* c = coinOn(colourPawns[i])) m.pawns[numberOf(colour)].push_back(savedPawnOf(*c, colourPawns));
         }
     m.random = platform::Random::state();

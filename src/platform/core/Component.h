@@ -28,6 +28,8 @@ public:
     /// active.
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    /// Whether `start` has run: from the first frame in which the component was active and enabled.
+    bool hasStarted() const { return started_; }
 
     /// When created (the node is active for the first time).
     virtual void awake() {}

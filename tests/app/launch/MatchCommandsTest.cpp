@@ -34,15 +34,20 @@ protected:
         EXPECT_EQ(answer["ok"], false) << line;
         return answer.value("error", "");
     }
+
+    /// Red, in turn, rolls the pair arranged and taps its dice: the roll reaches the turn manager.
+    void redRollsArranged(int one, int two) {
+        expectOk("roll " + std::to_string(one) + " " + std::to_string(two));
+        expectOk("tap DiceRed");
+        expectOk("wait 1.1");
+        EXPECT_EQ(value("AppController.DiceRandomNumber"), one);
+        EXPECT_EQ(value("AppController.DiceRandomNUmber2"), two);
+    }
 };
 
 TEST_F(MatchCommandsTest, ARolledPairShowsOnTheDiceAndReachesTheTurnManager) {
     expectOk("place RedCoin1 6");
-    expectOk("roll 4 2");
-    expectOk("tap DiceRed");
-    expectOk("wait 1.1");
-    EXPECT_EQ(value("AppController.DiceRandomNumber"), 4);
-    EXPECT_EQ(value("AppController.DiceRandomNUmber2"), 2);
+    redRollsArranged(4, 2);
     // The turn manager has evaluated it: the pawn on the board may walk either die.
     EXPECT_EQ(value("RedCoin1:Coin.TakeInput"), true);
     EXPECT_EQ(value("RedCoin1:Coin.TakeInput2"), true);
@@ -59,6 +64,16 @@ TEST_F(MatchCommandsTest, ACpuSeatRollsTheArrangedPairToo) {
     expectOk("wait 1.5");
     EXPECT_EQ(value("DiceView.RedRolls"), 1);
     EXPECT_EQ(value("DiceView.RedFaces"), nlohmann::json({0, 0, 0, 0, 2, 0}));
+}
+
+TEST_F(MatchCommandsTest, BeforeTheFirstFrameNoSeatIsInTurnSoNoRollIsArranged) {
+    game::AppController::resetToInitialValues();
+    ASSERT_EQ(game::applySeats("red=user,blue=user"), "");
+    openSession();
+    expectOk("load 3");
+    EXPECT_THAT(error("roll 4 2"), HasSubstr("the match has not begun: run a frame first"));
+    expectOk("frames 1");
+    redRollsArranged(4, 2);
 }
 
 TEST_F(MatchCommandsTest, APlacedPawnStandsOnItsCellAsAWalkLeavesIt) {

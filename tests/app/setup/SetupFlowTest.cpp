@@ -5,14 +5,12 @@
 // game's own scenes.
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game/state/MatchState.h"
-#include "platform/drive/DriveSession.h"
-#include "support/EngineHarness.h"
+#include "support/DriveHarness.h"
 
 namespace {
 
@@ -21,47 +19,38 @@ using nlohmann::json;
 
 constexpr int kMaxRounds = 40000;  // a match takes a few thousand; more means it is stuck
 
-class SetupFlowTest : public support::EngineHarness {
+class SetupFlowTest : public support::DriveHarness {
 protected:
+    SetupFlowTest() : DriveHarness(support::gameSceneDir()) {}
+
     void SetUp() override {
-        EngineHarness::SetUp();
+        DriveHarness::SetUp();
         game::AppController::resetToInitialValues();
         fs::copy_file(support::fixtureDir("setup") / "1-menu.json", scenes_.path() / "1-menu.json");
         for (const char* scene : {"2-setup.json", "3-game.json"})
             fs::copy_file(support::gameSceneDir() / scene, scenes_.path() / scene);
-        start(scenes_.path());
-        session_ = std::make_unique<platform::DriveSession>(*engine_, &noRenderer);
-    }
-    void TearDown() override {
-        session_.reset();
-        EngineHarness::TearDown();
+        openSession(scenes_.path());
     }
 
-    json ok(const std::string& line) {
-        json answer = session_->handle(line);
-        EXPECT_EQ(answer["ok"], true) << line << "\n  -> " << answer.dump();
-        return answer;
-    }
-    json get(const std::string& expr) { return ok("get " + expr)["value"]; }
-    int sceneIndex() { return ok("scene")["index"].get<int>(); }
+    int sceneIndex() { return expectOk("scene")["index"].get<int>(); }
 
     /// Waits out a faded scene change.
     void waitForScene(int index) {
-        for (int frame = 0; frame < 180 && sceneIndex() != index; ++frame) ok("frames 1");
+        for (int frame = 0; frame < 180 && sceneIndex() != index; ++frame) expectOk("frames 1");
         ASSERT_EQ(sceneIndex(), index);
     }
 
     /// One look at the match as Green's player: roll when the dice wait, move a pawn when one may.
     void playGreen() {
-        if (get("Coin.CurrentTurn") != "Green") return;
-        if (get("AppController.isDiceReadyToRoll") == true && get("Dice/DiceGreen.active") == true) {
-            ok("tap Dice/DiceGreen");
+        if (value("Coin.CurrentTurn") != "Green") return;
+        if (value("AppController.isDiceReadyToRoll") == true && value("Dice/DiceGreen.active") == true) {
+            expectOk("tap Dice/DiceGreen");
             return;
         }
         for (int i = 0; i < 4; ++i) {
             const std::string pawn = "GreenCoin" + std::to_string(i);
-            if (get(pawn + ":Coin.TakeInput") == true || get(pawn + ":Coin.TakeInput2") == true) {
-                ok("tap " + pawn);
+            if (value(pawn + ":Coin.TakeInput") == true || value(pawn + ":Coin.TakeInput2") == true) {
+                expectOk("tap " + pawn);
                 pressDieOfOpenPopup();
                 return;
             }
@@ -72,76 +61,70 @@ protected:
     void pressDieOfOpenPopup() {
         for (int i = 0; i < 4; ++i) {
             const std::string pawn = "GreenCoin" + std::to_string(i);
-            if (get("Board/" + pawn + "/Popup.active") != true) continue;
-            const char* button = get(pawn + ":Coin.TakeInput") == true ? "Dice1Button" : "Dice2Button";
-            ok("press Board/" + pawn + "/Popup/" + button);
+            if (value("Board/" + pawn + "/Popup.active") != true) continue;
+            const char* button = value(pawn + ":Coin.TakeInput") == true ? "Dice1Button" : "Dice2Button";
+            expectOk("press Board/" + pawn + "/Popup/" + button);
             return;
         }
     }
 
-    std::unique_ptr<platform::DriveSession> session_;
-
 private:
-    static bool noRenderer(platform::Engine&, const std::string&, std::string& error) {
-        error = "no renderer in this test";
-        return false;
-    }
     support::TempDir scenes_;
 };
 
 TEST_F(SetupFlowTest, MenuSetUpMatchGameOverHomeAndSetUpAgain) {
-    ok("seed 5");
-    ok("load 1");
-    ok("frames 1");
-    ok("tap Play");
+    expectOk("seed 5");
+    expectOk("load 1");
+    expectOk("frames 1");
+    expectOk("tap Play");
     waitForScene(2);
 
-    ok("frames 1");
-    ok("press Screen/PlayersRow/Buttons/Players2");
-    ok("frames 1");
-    ok("tap DropdownDialog/Pieces/GreenRow");
-    ok("press DropdownDialog/OK");
-    ok("press Screen/DiceRow/Buttons/Dice2");
-    ok("press Screen/BoardRow/Buttons/Board1");
-    ok("tap Screen/Rules/RuleSafeCells/Switch/SafeCells");
-    ok("tap Screen/PawnsRow/Buttons/Pawns3");
+    expectOk("frames 1");
+    expectOk("press Screen/PlayersRow/Buttons/Players2");
+    expectOk("frames 1");
+    expectOk("tap DropdownDialog/Pieces/GreenRow");
+    expectOk("press DropdownDialog/OK");
+    expectOk("press Screen/DiceRow/Buttons/Dice2");
+    expectOk("press Screen/BoardRow/Buttons/Board1");
+    expectOk("tap Screen/Rules/RuleSafeCells/Switch/SafeCells");
+    expectOk("tap Screen/PawnsRow/Buttons/Pawns3");
     // Every choice lives in the match record, for the process only: the store holds nothing but
     // the mark that a screen with a back key has started.
-    EXPECT_EQ(ok("prefs")["values"], (json{{"FirstBootUp", {{"type", "int"}, {"value", 1}}}}));
-    ok("tap Screen/Play");
+    EXPECT_EQ(expectOk("prefs")["values"], (json{{"FirstBootUp", {{"type", "int"}, {"value", 1}}}}));
+    expectOk("tap Screen/Play");
     waitForScene(3);
-    EXPECT_EQ(get("UserSelection.GreenPlayerState"), "User");
-    EXPECT_EQ(get("UserSelection.BluePlayerState"), "Cpu");
-    EXPECT_EQ(get("UserSelection.RedPlayerState"), "None");
-    EXPECT_EQ(get("AppController.numberOfPlayers"), 2);
-    EXPECT_EQ(get("Dice/DiceBlue/Face1.sprite"), "dice/golden-1");
-    EXPECT_EQ(get("Board.sprite"), "board/wood");
+    EXPECT_EQ(value("UserSelection.GreenPlayerState"), "User");
+    EXPECT_EQ(value("UserSelection.BluePlayerState"), "Cpu");
+    EXPECT_EQ(value("UserSelection.RedPlayerState"), "None");
+    EXPECT_EQ(value("AppController.numberOfPlayers"), 2);
+    EXPECT_EQ(value("Dice/DiceBlue/Face1.sprite"), "dice/golden-1");
+    EXPECT_EQ(value("Board.sprite"), "board/wood");
 
     int rounds = 0;
-    for (; rounds < kMaxRounds && get("AppController.IsGameOver") != true; ++rounds) {
+    for (; rounds < kMaxRounds && value("AppController.IsGameOver") != true; ++rounds) {
         playGreen();
-        ok("frames 6");
+        expectOk("frames 6");
     }
     ASSERT_LT(rounds, kMaxRounds) << "the match never ended";
-    ok("wait 1");
-    ASSERT_EQ(get("Dialogs/GameOverDialogue.active"), true);
-    EXPECT_EQ(get("AppController.playersLeft"), 1);
+    expectOk("wait 1");
+    ASSERT_EQ(value("Dialogs/GameOverDialogue.active"), true);
+    EXPECT_EQ(value("AppController.playersLeft"), 1);
 
-    ok("tap Dialogs/GameOverDialogue/Panel/Home");
+    expectOk("tap Dialogs/GameOverDialogue/Panel/Home");
     waitForScene(1);
-    ok("frames 1");
-    ok("tap Play");
+    expectOk("frames 1");
+    expectOk("tap Play");
     waitForScene(2);
-    ok("frames 1");
-    EXPECT_EQ(get("LevelSelection.diceID"), 0);
-    EXPECT_EQ(get("LevelSelection.boardID"), 0);
-    EXPECT_EQ(get("LevelSelection.tokenID"), 0);
-    EXPECT_EQ(get("Screen/DiceRow/Buttons/Dice0/DiceRing.active"), true);
+    expectOk("frames 1");
+    EXPECT_EQ(value("LevelSelection.diceID"), 0);
+    EXPECT_EQ(value("LevelSelection.boardID"), 0);
+    EXPECT_EQ(value("LevelSelection.tokenID"), 0);
+    EXPECT_EQ(value("Screen/DiceRow/Buttons/Dice0/DiceRing.active"), true);
 
     // The set-up screen's own way home marks the menu as reached from a screen, not the splash.
-    EXPECT_EQ(get("AppController.notFromSplash"), false);
-    ok("tap Screen/Home");
-    EXPECT_EQ(get("AppController.notFromSplash"), true);
+    EXPECT_EQ(value("AppController.notFromSplash"), false);
+    expectOk("tap Screen/Home");
+    EXPECT_EQ(value("AppController.notFromSplash"), true);
     waitForScene(1);
 }
 

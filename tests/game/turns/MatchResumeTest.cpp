@@ -34,7 +34,7 @@ SavedMatch aMatch() {
     SavedMatch m;
     m.seats = {PlayerState::Cpu, PlayerState::User, PlayerState::Cpu, PlayerState::None};
     m.numberOfPlayers = 3;
-    for (auto& pawns : m.pawns) pawns.assign(SavedMatch::kPawnsPerColour, SavedPawn{});
+    for (auto& pawns : m.pawns) pawns.assign(rules::kMaxPawns, SavedPawn{});
     const int redStart = rules::indexPlanOf(PawnType::Red).start;
     auto& red = m.pawns[static_cast<std::size_t>(PawnType::Red)];
     red[0] = {.cell = redStart, .nextCell = redStart, .pathBlocker = true, .blockedPathIndex = 1, .partner = 2};
