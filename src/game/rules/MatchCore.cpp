@@ -148,30 +148,11 @@ void afterMove(Match& m, PawnId mover) {
     const bool over = m.phase == Phase::Over;
     registerBlockades(m, mover);
     for (PawnType victim : captureOrderAfter(m.turn)) captureOn(m, victim, m.cellOf(mover));
-    m.phase = Phase::Evaluate;
-    int& spent = m.dice[0] == 0 ? m.dice[0] : m.dice[1];
-    bool bonus = false;
-    if (m.coinKilled) {
-        m.coinKilled = false;
-        if (m.switches.captureEarnsBonus) spent = kCaptureBonus, bonus = true, ++m.bonusGranted;
-    }
-    if (!bonus && m.reachedHome) {
-        m.reachedHome = false;
-        if (m.switches.homecomingEarnsBonus) spent = kHomeBonus, bonus = true, ++m.bonusGranted;
-    }
-    if (over) {
-        m.phase = Phase::Over;
-        return;
-    }
-    if (bonus) return;
-    const int one = m.dice[0], two = m.dice[1];
-    if ((one == 0 && two >= 1) || (two == 0 && one >= 1)) return;
-    if (!m.sameDiceNumbers || !m.switches.doubleRollsAgain) {
-        m.phase = Phase::Pass;  // passing the turn lowers the double's flag
-        return;
-    }
-    m.sameDiceNumbers = false;
-    m.phase = Phase::Roll;
+    const AfterMove next = settleMove(m);
+    if (over) m.phase = Phase::Over;
+    else if (next == AfterMove::RollAgain) m.phase = Phase::Roll;
+    else if (next == AfterMove::PassTurn) m.phase = Phase::Pass;  // passing the turn lowers the double's flag
+    else m.phase = Phase::Evaluate;
 }
 
 int endOf(const IndexPlan& plan, int from, int steps, bool homeOpen) {
@@ -401,6 +382,31 @@ void applyChoice(Match& m, const Choice& choice) {
     }
     m.lastMoved = p;
     afterMove(m, p);
+}
+
+AfterMove settleMove(Match& m) {
+    int& spent = m.dice[0] == 0 ? m.dice[0] : m.dice[1];
+    if (m.coinKilled) {
+        m.coinKilled = false;
+        if (m.switches.captureEarnsBonus) {
+            spent = kCaptureBonus;
+            ++m.bonusGranted;
+            return AfterMove::CaptureBonus;
+        }
+    }
+    if (m.reachedHome) {
+        m.reachedHome = false;
+        if (m.switches.homecomingEarnsBonus) {
+            spent = kHomeBonus;
+            ++m.bonusGranted;
+            return AfterMove::HomeBonus;
+        }
+    }
+    const int one = m.dice[0], two = m.dice[1];
+    if ((one == 0 && two >= 1) || (two == 0 && one >= 1)) return AfterMove::OtherDie;
+    if (!m.sameDiceNumbers || !m.switches.doubleRollsAgain) return AfterMove::PassTurn;
+    m.sameDiceNumbers = false;
+    return AfterMove::RollAgain;
 }
 
 // ---------------------------------------------------------------- the CPU seats

@@ -176,6 +176,18 @@ Evaluation evaluateRoll(Match& m);
 /// Carries out the choice: the move, its arrival, blockades, captures, bonus and what comes next
 /// (Evaluate, Roll for a double's extra roll, Pass or Over).
 void applyChoice(Match& m, const Choice& c);
+/// What comes once a move's blockades and captures are settled.
+enum class AfterMove : std::uint8_t {
+    CaptureBonus,  // the capture bonus stands in the spent die: the seat plays on
+    HomeBonus,     // the homecoming bonus stands in the spent die: the seat plays on
+    OtherDie,      // one die is left to play
+    RollAgain,     // both dice spent after a double: the same seat rolls again
+    PassTurn,      // both dice spent: the turn passes
+};
+/// The bonus step of a finished move: a capture or a homecoming is always consumed (a capture
+/// first; a homecoming waits while the capture earns its bonus), and earns its bonus in the spent
+/// die when its switch is on; the double's flag is lowered for its extra roll.
+AfterMove settleMove(Match& m);
 /// Passes the turn round the table to the next seat in play (Roll), or Stalled.
 void passTurn(Match& m);
 

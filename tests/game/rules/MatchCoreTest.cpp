@@ -180,6 +180,41 @@ TEST(MatchCoreAfterMove, CapturesBonusesAndWhoPlaysNext) {
     }
 }
 
+TEST(MatchCoreAfterMove, TheBonusStepConsumesACaptureBeforeAHomecoming) {
+    // The turn manager hands over its flags and dice; what the step leaves is what it keeps.
+    struct Case {
+        const char* what;
+        bool killed, home, captureSwitch, homeSwitch, dbl;
+        std::array<int, 2> dice;
+        AfterMove next;
+        std::array<int, 2> diceAfter;
+        bool homeAfter, doubleAfter;
+    };
+    const Case cases[] = {
+        {"a capture earns 20 in the spent die; the homecoming waits", true, true, true, true, false, {4, 0}, AfterMove::CaptureBonus, {4, 20}, true, false},
+        {"a capture without its bonus lets the homecoming earn 10", true, true, false, true, false, {0, 3}, AfterMove::HomeBonus, {10, 3}, false, false},
+        {"neither switch: both flags consumed, the other die next", true, true, false, false, false, {0, 3}, AfterMove::OtherDie, {0, 3}, false, false},
+        {"both dice spent after a double: the seat rolls again", false, false, true, true, true, {0, 0}, AfterMove::RollAgain, {0, 0}, false, false},
+        {"both dice spent without a double: the turn passes", false, false, true, true, false, {0, 0}, AfterMove::PassTurn, {0, 0}, false, false},
+        {"a double's last die keeps its flag while a bonus is played", false, true, true, true, true, {0, 0}, AfterMove::HomeBonus, {10, 0}, false, true},
+    };
+    for (const Case& c : cases) {
+        RuleSwitches switches;
+        switches.captureEarnsBonus = c.captureSwitch;
+        switches.homecomingEarnsBonus = c.homeSwitch;
+        Match m = fourCpus(switches);
+        m.coinKilled = c.killed;
+        m.reachedHome = c.home;
+        m.sameDiceNumbers = c.dbl;
+        m.dice = c.dice;
+        EXPECT_EQ(settleMove(m), c.next) << c.what;
+        EXPECT_EQ(m.dice, c.diceAfter) << c.what;
+        EXPECT_FALSE(m.coinKilled) << c.what;
+        EXPECT_EQ(m.reachedHome, c.homeAfter) << c.what;
+        EXPECT_EQ(m.sameDiceNumbers, c.doubleAfter) << c.what;
+    }
+}
+
 TEST(MatchCoreTurns, TheTurnSkipsEmptySeatsAndFinishedColours) {
     Match m = Match::starting({PlayerState::Cpu, PlayerState::None, PlayerState::None, PlayerState::Cpu}, 4, {});
     startMatch(m);
