@@ -6,6 +6,7 @@
 
 #include "game/board/TilesUniqueId.h"
 #include "game/board/ViewController.h"
+#include "game/rules/MatchCore.h"
 #include "game/rules/Rules.h"
 #include "game/state/Utility.h"
 #include "game/turns/GameManager.h"
@@ -262,23 +263,10 @@ void Coin::reportMoveEnded() {
 // --- leaving the yard ---
 
 void Coin::NewPawnSpawned() {
-    int& dieOne = AppController::DiceRandomNumber;
-    int& dieTwo = AppController::DiceRandomNUmber2;
-    if (dieOne == rules::kExitValue) {
-        placeOnStartTile();
-        spreadCell();
-        dieOne = 0;
-    } else if (dieTwo == rules::kExitValue) {
-        placeOnStartTile();
-        dieTwo = 0;
-        spreadCell();
-    } else if (rules::diceAddUpToExit(dieOne, dieTwo)) {
-        dieOne = dieTwo = 0;
-        placeOnStartTile();
-        spreadCell();
-    } else {
-        return;
-    }
+    // The rules core spends the die or dice that let the pawn out; without them it stays.
+    if (!rules::spendExitDice(AppController::DiceRandomNumber, AppController::DiceRandomNUmber2)) return;
+    placeOnStartTile();
+    spreadCell();
     reportMoveEnded();
 }
 

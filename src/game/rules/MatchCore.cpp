@@ -132,12 +132,7 @@ bool allPawnsHome(const Match& m, PawnType colour) {
 
 /// Brings the pawn out with the die or dice that allow it; false when none does.
 bool leaveYard(Match& m, PawnId p) {
-    int& one = m.dice[0];
-    int& two = m.dice[1];
-    if (one == kExitValue) one = 0;
-    else if (two == kExitValue) two = 0;
-    else if (diceAddUpToExit(one, two)) one = two = 0;
-    else return false;
+    if (!spendExitDice(m.dice[0], m.dice[1])) return false;
     m.cellOf(p) = planOf(colourAt(p.colour)).start;
     return true;
 }
@@ -185,6 +180,14 @@ inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std
 
 bool homeColumnOpen(const Match& m, PawnType colour) {
     return !m.switches.captureBeforeHome || m.hasCaptured[at(colour)];
+}
+
+bool spendExitDice(int& one, int& two) {
+    if (one == kExitValue) one = 0;
+    else if (two == kExitValue) two = 0;
+    else if (diceAddUpToExit(one, two)) one = two = 0;
+    else return false;
+    return true;
 }
 
 bool isSafeCell(int cell) { return cell >= 1 && cell < 64 && (kSafeBits >> cell & 1); }

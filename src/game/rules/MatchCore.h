@@ -142,6 +142,9 @@ int walkEnd(const IndexPlan& plan, int from, int steps, bool homeOpen = true);
 /// Whether that walk lands on or passes a cell of the shared track held in `blockadeCells`, a bit
 /// per track cell (bit c for cell c).
 bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t blockadeCells, bool homeOpen = true);
+/// Spends the die or dice that bring a pawn out of its yard: a five on die 1, else on die 2, else
+/// both when they add up to five; false, and nothing spent, when none does.
+bool spendExitDice(int& dieOne, int& dieTwo);
 /// Whether the colour's pawns may turn into their home column: always, or, with the capture-before-
 /// home rule, once the colour has captured. Until then they walk on past their turn, round again.
 bool homeColumnOpen(const Match& m, PawnType colour);

@@ -180,6 +180,23 @@ TEST(MatchCoreAfterMove, CapturesBonusesAndWhoPlaysNext) {
     }
 }
 
+TEST(MatchCoreExit, TheExitSpendsAFiveOnDieOneFirstThenASumOfFive) {
+    struct Case {
+        std::array<int, 2> dice;
+        bool leaves;
+        std::array<int, 2> after;
+    };
+    const Case cases[] = {
+        {{5, 3}, true, {0, 3}},   {{3, 5}, true, {3, 0}},    {{5, 5}, true, {0, 5}},  {{2, 3}, true, {0, 0}},
+        {{20, 5}, true, {20, 0}}, {{1, 1}, false, {1, 1}},   {{0, 6}, false, {0, 6}}, {{0, 5}, true, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        int one = c.dice[0], two = c.dice[1];
+        EXPECT_EQ(spendExitDice(one, two), c.leaves) << c.dice[0] << "," << c.dice[1];
+        EXPECT_EQ((std::array<int, 2>{one, two}), c.after) << c.dice[0] << "," << c.dice[1];
+    }
+}
+
 TEST(MatchCoreAfterMove, TheBonusStepConsumesACaptureBeforeAHomecoming) {
     // The turn manager hands over its flags and dice; what the step leaves is what it keeps.
     struct Case {
