@@ -2,6 +2,7 @@
 
 #include "game/state/MatchStats.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/board/TilesUniqueId.h"
@@ -422,35 +423,37 @@ void Coin::CheckGameWinner_BluePawn() { checkGameWinner(PawnType::Blue); }
 void Coin::checkGameWinner(PawnType colour) {
     ViewController* controller = board_.get();
     if (!controller) return;
+    // The rules core decides on the pawns in play as they stand, against this pawn's final cell.
+    rules::Match table = rules::Match::fromMatchState(0);
     const auto& pawns = controller->coinsOf(colour);
-    const std::size_t inPlay = rules::pawnsInPlay(pawns.size());
-    std::size_t home = 0;
-    for (std::size_t i = 0; i < inPlay; ++i) {
-        const Coin* pawn = coinOn(pawns[i]);
-        if (pawn && pawn->CurrentTilePosition == FinalPosition) ++home;
-    }
-    if (home < inPlay) return;
+    table.pawnCount = static_cast<int>(std::min<std::size_t>(rules::pawnsInPlay(pawns.size()), rules::kMaxPawns));
+    auto& cells = table.cell[static_cast<std::size_t>(colour)];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(table.pawnCount); ++i)
+        if (const Coin* pawn = coinOn(pawns[i])) cells[i] = pawn->CurrentTilePosition;
+    for (PawnType other : rules::kTurnOrder) table.cleared[static_cast<std::size_t>(other)] = clearedFlagOf(other);
+    table.playersLeft = AppController::playersLeft;
+    const rules::Clearing verdict = rules::checkWinner(table, colour, FinalPosition);
+    if (verdict == rules::Clearing::NotCleared) return;
 
     clearedFlagOf(colour) = true;
     MatchStats::finishingOrder.push_back(colour);
-    ++AppController::playersLeft;
+    AppController::playersLeft = table.playersLeft;
     const std::string prefix = winLogPrefixOf(colour);
     platform::Log::line(prefix + "NumberOfPlayer :" + std::to_string(AppController::numberOfPlayers));
     platform::Log::line(prefix + "Player left : " + std::to_string(AppController::playersLeft));
 
-    if (AppController::numberOfPlayers - AppController::playersLeft < 2) return endMatch();
-    if (anotherHumanStillPlaying(colour)) {
-        if (Node* marker = winMarkerOf(colour).get()) marker->setActive(true);
-        return;
+    switch (verdict) {
+        case rules::Clearing::PlaysOn:
+            if (Node* marker = winMarkerOf(colour).get()) marker->setActive(true);
+            return;
+        case rules::Clearing::NoPersonLeft:
+            endMatch();
+            if (colour == PawnType::Yellow) platform::Log::line("inner win call");
+            return;
+        case rules::Clearing::TooFewLeft:
+        case rules::Clearing::NotCleared: break;
     }
     endMatch();
-    if (colour == PawnType::Yellow) platform::Log::line("inner win call");
-}
-
-bool Coin::anotherHumanStillPlaying(PawnType colour) const {
-    for (PawnType other : rules::kTurnOrder)
-        if (other != colour && !clearedFlagOf(other) && seatOf(other) == PlayerState::User) return true;
-    return false;
 }
 
 const platform::NodeRef& Coin::winMarkerOf(PawnType colour) const {

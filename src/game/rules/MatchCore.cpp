@@ -109,19 +109,6 @@ bool anotherHumanStillPlaying(const Match& m, PawnType colour) {
     return false;
 }
 
-/// The win check of a pawn that has arrived on its final cell.
-void checkWinner(Match& m, PawnType colour) {
-    const int c = static_cast<int>(colour);
-    const int finalCell = planOf(colour).finalCell;
-    int home = 0;
-    for (int p = 0; p < m.pawnCount; ++p) home += m.cell[c][p] == finalCell;
-    if (home < m.pawnCount) return;
-    m.cleared[at(colour)] = true;
-    m.finishingOrder[static_cast<std::size_t>(m.finished++)] = colour;
-    ++m.playersLeft;
-    if (m.numberOfPlayers - m.playersLeft < 2 || !anotherHumanStillPlaying(m, colour)) m.phase = Phase::Over;
-}
-
 bool allPawnsHome(const Match& m, PawnType colour) {
     const int c = static_cast<int>(colour);
     const int finalCell = planOf(colour).finalCell;
@@ -180,6 +167,21 @@ inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std
 
 bool homeColumnOpen(const Match& m, PawnType colour) {
     return !m.switches.captureBeforeHome || m.hasCaptured[at(colour)];
+}
+
+Clearing checkWinner(Match& m, PawnType colour, int finalCell) {
+    const int c = static_cast<int>(colour);
+    int home = 0;
+    for (int p = 0; p < m.pawnCount; ++p) home += m.cell[c][p] == finalCell;
+    if (home < m.pawnCount) return Clearing::NotCleared;
+    m.cleared[at(colour)] = true;
+    m.finishingOrder[static_cast<std::size_t>(m.finished++)] = colour;
+    ++m.playersLeft;
+    Clearing verdict = Clearing::PlaysOn;
+    if (m.numberOfPlayers - m.playersLeft < 2) verdict = Clearing::TooFewLeft;
+    else if (!anotherHumanStillPlaying(m, colour)) verdict = Clearing::NoPersonLeft;
+    if (verdict != Clearing::PlaysOn) m.phase = Phase::Over;
+    return verdict;
 }
 
 bool spendExitDice(int& one, int& two) {
@@ -380,7 +382,7 @@ void applyChoice(Match& m, const Choice& choice) {
         m.cellOf(p) = end;
         if (end == plan.finalCell) {
             m.reachedHome = true;
-            checkWinner(m, colour);
+            checkWinner(m, colour, plan.finalCell);
         }
     }
     m.lastMoved = p;

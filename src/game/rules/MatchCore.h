@@ -191,6 +191,17 @@ enum class AfterMove : std::uint8_t {
 /// first; a homecoming waits while the capture earns its bonus), and earns its bonus in the spent
 /// die when its switch is on; the double's flag is lowered for its extra roll.
 AfterMove settleMove(Match& m);
+/// What the win check of an arriving pawn decides.
+enum class Clearing : std::uint8_t {
+    NotCleared,    // a pawn of the colour is still on its way
+    PlaysOn,       // the colour is done; the match goes on for the others
+    TooFewLeft,    // fewer than two seats still play: the match is over
+    NoPersonLeft,  // no other person still plays: the match is over
+};
+/// The win check of a pawn that has arrived: once every pawn of the colour in play stands on
+/// `finalCell`, the colour is cleared, joins the finishing order and the count of those done
+/// (`playersLeft`), and the match may be over (Over).
+Clearing checkWinner(Match& m, PawnType colour, int finalCell);
 /// Passes the turn round the table to the next seat in play (Roll), or Stalled.
 void passTurn(Match& m);
 
