@@ -72,21 +72,19 @@ void clearSelection(Match& m) {
 /// Registers the blockades the mover forms with the pawns of its colour on its cell.
 void registerBlockades(Match& m, PawnId mover) {
     const int c = mover.colour;
-    const int cell = m.cellOf(mover);
-    for (int p = 0; p < m.pawnCount; ++p) {
-        if (p == mover.index || m.cell[c][p] != cell || m.cell[c][p] <= 0) continue;
-        const auto end = m.blockades.begin() + m.slotCount;
-        const auto free = std::find_if(m.blockades.begin(), end, [](int s) { return s <= 0; });
-        if (free == end) continue;
-        *free = cell;
-        const auto s = static_cast<std::int8_t>(free - m.blockades.begin());
+    std::array<FormedBlockade, kMaxPawns> formed;
+    const int n = formBlockades({m.cell[c].data(), static_cast<std::size_t>(m.pawnCount)}, mover.index, m.cellOf(mover),
+                                {m.blockades.data(), static_cast<std::size_t>(m.slotCount)}, formed);
+    for (int k = 0; k < n; ++k) {
+        const FormedBlockade& b = formed[static_cast<std::size_t>(k)];
+        const auto s = static_cast<std::int8_t>(b.slot);
         // With a third pawn on the cell the mover ends up linked to the last partner found.
-        m.blocker[c][mover.index] = m.blocker[c][p] = true;
-        m.partner[c][mover.index] = static_cast<std::int8_t>(p);
-        m.partner[c][p] = mover.index;
-        m.slot[c][mover.index] = m.slot[c][p] = s;
-        m.tableChanged();
+        m.blocker[c][mover.index] = m.blocker[c][b.partner] = true;
+        m.partner[c][mover.index] = static_cast<std::int8_t>(b.partner);
+        m.partner[c][b.partner] = mover.index;
+        m.slot[c][mover.index] = m.slot[c][b.partner] = s;
     }
+    if (n > 0) m.tableChanged();
 }
 
 /// Sends the pawns of the victim colour on the mover's cell back to their yard.
@@ -167,6 +165,19 @@ inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std
 
 bool homeColumnOpen(const Match& m, PawnType colour) {
     return !m.switches.captureBeforeHome || m.hasCaptured[at(colour)];
+}
+
+int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int> table,
+                  std::array<FormedBlockade, kMaxPawns>& formed) {
+    int n = 0;
+    for (std::size_t p = 0; p < cells.size() && p < formed.size(); ++p) {
+        if (static_cast<int>(p) == mover || cells[p] != cell || cells[p] <= 0) continue;
+        const auto free = std::find_if(table.begin(), table.end(), [](int s) { return s <= 0; });
+        if (free == table.end()) continue;
+        *free = cell;
+        formed[static_cast<std::size_t>(n++)] = {static_cast<int>(p), static_cast<int>(free - table.begin())};
+    }
+    return n;
 }
 
 Clearing checkWinner(Match& m, PawnType colour, int finalCell) {

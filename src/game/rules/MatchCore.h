@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <span>
 
 #include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
@@ -191,6 +192,18 @@ enum class AfterMove : std::uint8_t {
 /// first; a homecoming waits while the capture earns its bonus), and earns its bonus in the spent
 /// die when its switch is on; the double's flag is lowered for its extra roll.
 AfterMove settleMove(Match& m);
+/// A blockade a pawn forms on stopping: the partner's index among its colour's pawns and the slot
+/// of the blockade table it takes.
+struct FormedBlockade {
+    int partner = -1;
+    int slot = -1;
+};
+/// Forms the blockades of the pawn `mover` (its index in `cells`, or -1 when it is none of them)
+/// stopping on `cell` with the other pawns of its colour there: each in the first free slot of the
+/// table (a slot of 0 or less), which then holds the cell; a pawn finds none once the table is
+/// full. Only cells above 0 count. Returns how many were formed, in the order of `cells`.
+int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int> table,
+                  std::array<FormedBlockade, kMaxPawns>& formed);
 /// What the win check of an arriving pawn decides.
 enum class Clearing : std::uint8_t {
     NotCleared,    // a pawn of the colour is still on its way

@@ -180,6 +180,33 @@ TEST(MatchCoreAfterMove, CapturesBonusesAndWhoPlaysNext) {
     }
 }
 
+TEST(MatchCoreBlockades, AStoppingPawnFormsOneBlockadePerPartnerInTheFirstFreeSlots) {
+    struct Case {
+        const char* what;
+        std::array<int, 4> cells;
+        int mover, cell;
+        std::array<int, 3> table;
+        std::vector<std::pair<int, int>> formed;  // partner, slot
+        std::array<int, 3> tableAfter;
+    };
+    const Case cases[] = {
+        {"one partner: the first free slot", {7, 7, -1, 30}, 1, 7, {12, 0, 0}, {{0, 1}}, {12, 7, 0}},
+        {"two partners: two slots", {7, 7, 7, 0}, 2, 7, {0, -1, 0}, {{0, 0}, {1, 1}}, {7, 7, 0}},
+        {"a full table forms none", {7, 7, 0, 0}, 0, 7, {3, 4, 5}, {}, {3, 4, 5}},
+        {"the yard forms none", {0, 0, 0, 0}, 0, 0, {0, 0, 0}, {}, {0, 0, 0}},
+        {"a mover not among the pawns pairs with every pawn there", {9, 9, 0, 0}, -1, 9, {0, 0, 0}, {{0, 0}, {1, 1}}, {9, 9, 0}},
+    };
+    for (const Case& c : cases) {
+        std::array<int, 3> table = c.table;
+        std::array<FormedBlockade, kMaxPawns> formed;
+        const int n = formBlockades(c.cells, c.mover, c.cell, table, formed);
+        std::vector<std::pair<int, int>> got;
+        for (int k = 0; k < n; ++k) got.emplace_back(formed[static_cast<std::size_t>(k)].partner, formed[static_cast<std::size_t>(k)].slot);
+        EXPECT_EQ(got, c.formed) << c.what;
+        EXPECT_EQ(table, c.tableAfter) << c.what;
+    }
+}
+
 TEST(MatchCoreExit, TheExitSpendsAFiveOnDieOneFirstThenASumOfFive) {
     struct Case {
         std::array<int, 2> dice;
