@@ -166,30 +166,21 @@ void Coin::GetTileNumber() {
 void Coin::Movement(int tilesToMove) {
     // No move of the rules is shorter than a step or longer than a race.
     if (tilesToMove < 1 || tilesToMove > rules::kRaceLength) return;
-    const int target = CurrentTilePosition + tilesToMove;
     // Before its colour has captured, where the capture rule is played, a pawn walks past its turn.
-    const bool mayTurnHome = rules::homeColumnOpen(hasKilledOpponent);
-    if ((CurrentTilePosition <= LastIndexBeforeFinalPath && mayTurnHome) || isOnFinalPath) {
-        platform::Log::line("Its at Final Path");
-        if (target > FinalPosition) return;
-        if (target > LastIndexBeforeFinalPath && !isOnFinalPath) {
-            // First leg up to the turn; the rest is walked inside the home column.
-            CurrentTilePosition = LastIndexBeforeFinalPath;
-            finalPathDifference = target - LastIndexBeforeFinalPath;
-            isOnFinalPath = true;
-        } else {
-            CurrentTilePosition = target;
-        }
-    } else {
-        platform::Log::line(" Not at Final Path Tile");
-        if (target > pawnMovementShiftMovement) {
-            // First leg up to the end of the track; the rest starts again at cell 1.
-            CurrentTilePosition = pawnMovementShiftMovement;
-            shiftPathDifference = target - pawnMovementShiftMovement;
-            isPathShifted = true;
-        } else {
-            CurrentTilePosition = target;
-        }
+    // The rules core lays out the legs; the pawn hops them.
+    const rules::WalkLegs legs = rules::walkLegs(indexPlan(), CurrentTilePosition, tilesToMove,
+                                                 rules::homeColumnOpen(hasKilledOpponent), isOnFinalPath);
+    platform::Log::line(legs.lastLap ? "Its at Final Path" : " Not at Final Path Tile");
+    if (!legs.walks) return;
+    CurrentTilePosition = legs.firstLegEnd;
+    if (legs.rest > 0 && legs.lastLap) {
+        // The rest is walked inside the home column.
+        finalPathDifference = legs.rest;
+        isOnFinalPath = true;
+    } else if (legs.rest > 0) {
+        // The rest starts again at cell 1.
+        shiftPathDifference = legs.rest;
+        isPathShifted = true;
     }
     GetTile();
     CanMove = true;

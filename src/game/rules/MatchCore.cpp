@@ -34,15 +34,8 @@ constexpr std::uint64_t kSafeBits = cellsOf(kSafeCells);
 /// round the track. 0 when the pawn would not move at all. While its home column is not open to
 /// it (`homeOpen`), a pawn on the track walks as on its outer lap: past its turn, round again.
 int movementEnd(const IndexPlan& plan, int from, int steps, bool homeOpen) {
-    if (steps < 1 || steps > kRaceLength) return 0;
-    const int to = from + steps;
-    if ((from <= plan.lastTrackCell && homeOpen) || from >= plan.homeStart) {
-        if (to > plan.finalCell) return 0;
-        if (to > plan.lastTrackCell && from < plan.homeStart)
-            return std::min(plan.homeStart - 1 + (to - plan.lastTrackCell), plan.finalCell);
-        return to;
-    }
-    return to > plan.trackEnd ? to - plan.trackEnd : to;
+    const WalkLegs legs = walkLegs(plan, from, steps, homeOpen, from >= plan.homeStart);
+    return legs.walks ? legs.end : 0;
 }
 
 bool heldByBlockade(const Match& m, int cell) {
@@ -278,6 +271,24 @@ Snapshot Snapshot::of(const Match& m, bool turnChange) {
 }
 
 // ---------------------------------------------------------------- where a move goes
+
+WalkLegs walkLegs(const IndexPlan& plan, int from, int steps, bool homeOpen, bool inHomeColumn) {
+    WalkLegs w;
+    if (steps < 1 || steps > kRaceLength) return w;
+    const int to = from + steps;
+    w.lastLap = (from <= plan.lastTrackCell && homeOpen) || inHomeColumn;
+    if (w.lastLap && to > plan.finalCell) return w;
+    w.walks = true;
+    const int turn = w.lastLap ? plan.lastTrackCell : plan.trackEnd;
+    if (to <= turn || inHomeColumn) {
+        w.firstLegEnd = w.end = to;
+        return w;
+    }
+    w.firstLegEnd = turn;
+    w.rest = to - turn;
+    w.end = w.lastLap ? std::min(plan.homeStart - 1 + w.rest, plan.finalCell) : w.rest;
+    return w;
+}
 
 int walkEnd(const IndexPlan& plan, int from, int steps, bool homeOpen) { return endOf(plan, from, steps, homeOpen); }
 

@@ -140,6 +140,20 @@ concept RandomSource = requires(R& r) {
 /// The cell a walk of `steps` from `from` ends on, as the pawn walks it; 0 when the rules know no
 /// such walk (the same walks as `walk`, without listing the cells).
 int walkEnd(const IndexPlan& plan, int from, int steps, bool homeOpen = true);
+/// How a pawn walks a move, leg by leg. On its last lap (its home column open to it and not yet
+/// past its last track cell, or already in the column) a walk beyond the last track cell stops
+/// there first and walks the rest up the column, ending on the final cell at the latest; a walk
+/// past the final cell's index is none. On its outer lap a walk beyond the track end stops there
+/// first and walks the rest on from cell 1.
+struct WalkLegs {
+    bool lastLap = false;
+    bool walks = false;
+    /// Where the first leg stops, and the steps left after it (0: one leg).
+    int firstLegEnd = 0;
+    int rest = 0;
+    int end = 0;
+};
+WalkLegs walkLegs(const IndexPlan& plan, int from, int steps, bool homeOpen, bool inHomeColumn);
 /// Whether that walk lands on or passes a cell of the shared track held in `blockadeCells`, a bit
 /// per track cell (bit c for cell c).
 bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t blockadeCells, bool homeOpen = true);

@@ -71,6 +71,33 @@ TEST(MatchCoreWalk, TheArithmeticWalkIsTheListedWalk) {
         }
 }
 
+TEST(MatchCoreWalk, AWalkTurnsHomeOrWrapsInTwoLegs) {
+    struct Case {
+        const char* what;
+        PawnType colour;
+        int from, steps;
+        bool homeOpen, inHomeColumn;
+        bool lastLap, walks;
+        int firstLegEnd, rest, end;
+    };
+    const Case cases[] = {
+        {"Red turns into its column at 52", Red, 50, 5, true, false, true, true, 52, 3, 55},
+        {"Red inside its column walks one leg", Red, 55, 3, true, true, true, true, 58, 0, 58},
+        {"Red past its final cell walks none", Red, 55, 4, true, true, true, false, 0, 0, 0},
+        {"Blue wraps at the track end", Blue, 50, 5, true, false, false, true, 52, 3, 3},
+        {"Blue short of its turn after the wrap", Blue, 3, 6, true, false, true, true, 9, 0, 9},
+        {"Red with its column closed wraps", Red, 50, 5, false, false, false, true, 52, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const WalkLegs w = walkLegs(indexPlanOf(c.colour), c.from, c.steps, c.homeOpen, c.inHomeColumn);
+        EXPECT_EQ(w.lastLap, c.lastLap) << c.what;
+        EXPECT_EQ(w.walks, c.walks) << c.what;
+        EXPECT_EQ(w.firstLegEnd, c.firstLegEnd) << c.what;
+        EXPECT_EQ(w.rest, c.rest) << c.what;
+        EXPECT_EQ(w.end, c.end) << c.what;
+    }
+}
+
 TEST(MatchCoreEvaluation, RollsOfTheTurnManager) {
     struct Case {
         const char* name;
