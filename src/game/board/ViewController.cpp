@@ -276,10 +276,18 @@ bool ViewController::isSafe(int tileIndex) const {
 
 void ViewController::capture(PawnType victimColour, Node* mover) {
     const Coin* moved = coinOn(mover);
-    if (!moved || isSafe(moved->CurrentTilePosition)) return;
-    for (const NodeRef& victimRef : coinsOf(victimColour)) {
-        Coin* victim = coinOn(victimRef);
-        if (!victim || victim->CurrentTilePosition != moved->CurrentTilePosition) continue;
+    if (!moved) return;
+    // The rules core names the captured pawns (the board's safe cells are safe); they fly home.
+    const std::vector<NodeRef>& victims = coinsOf(victimColour);
+    std::array<int, rules::kMaxPawns> cells{};
+    const std::size_t count = std::min(victims.size(), cells.size());
+    for (std::size_t p = 0; p < count; ++p)
+        if (const Coin* victim = coinOn(victims[p])) cells[p] = victim->CurrentTilePosition;
+    const int cell = moved->CurrentTilePosition;
+    const unsigned captured = rules::capturedOn({cells.data(), count}, cell, isSafe(cell));
+    for (std::size_t p = 0; p < count; ++p) {
+        Coin* victim = coinOn(victims[p]);
+        if (!victim || !(captured >> p & 1u)) continue;
         victim->ResetToHome();
         SetValueForKilledOpponent();
     }

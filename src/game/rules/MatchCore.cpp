@@ -82,10 +82,10 @@ void registerBlockades(Match& m, PawnId mover) {
 
 /// Sends the pawns of the victim colour on the mover's cell back to their yard.
 void captureOn(Match& m, PawnType victim, int cell) {
-    if (isSafeCell(cell)) return;
     const int v = static_cast<int>(victim);
+    const unsigned captured = capturedOn({m.cell[v].data(), static_cast<std::size_t>(m.pawnCount)}, cell, isSafeCell(cell));
     for (int p = 0; p < m.pawnCount; ++p) {
-        if (m.cell[v][p] != cell) continue;
+        if (!(captured >> p & 1u)) continue;
         m.cell[v][p] = -1;
         leaveBlockade(m, {static_cast<std::int8_t>(v), static_cast<std::int8_t>(p)});
         m.coinKilled = true;
@@ -171,6 +171,13 @@ int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int
         formed[static_cast<std::size_t>(n++)] = {static_cast<int>(p), static_cast<int>(free - table.begin())};
     }
     return n;
+}
+
+unsigned capturedOn(std::span<const int> victimCells, int cell, bool safeCell) {
+    if (safeCell) return 0;
+    unsigned captured = 0;
+    for (std::size_t p = 0; p < victimCells.size() && p < 32; ++p) captured |= unsigned{victimCells[p] == cell} << p;
+    return captured;
 }
 
 Clearing checkWinner(Match& m, PawnType colour, int finalCell) {

@@ -218,6 +218,9 @@ struct FormedBlockade {
 /// full. Only cells above 0 count. Returns how many were formed, in the order of `cells`.
 int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int> table,
                   std::array<FormedBlockade, kMaxPawns>& formed);
+/// The pawns of a victim colour, a bit per index in `victimCells`, that a pawn stopping on `cell`
+/// sends back to their yard: every one standing there, none on a safe cell.
+unsigned capturedOn(std::span<const int> victimCells, int cell, bool safeCell);
 /// What the win check of an arriving pawn decides.
 enum class Clearing : std::uint8_t {
     NotCleared,    // a pawn of the colour is still on its way

@@ -234,6 +234,15 @@ TEST(MatchCoreBlockades, AStoppingPawnFormsOneBlockadePerPartnerInTheFirstFreeSl
     }
 }
 
+TEST(MatchCoreAfterMove, AStoppingPawnCapturesEveryVictimOnItsCellUnlessTheCellIsSafe) {
+    const std::array<int, 4> victims = {13, -1, 13, 40};
+    EXPECT_EQ(capturedOn(victims, 13, false), 0b0101u);
+    EXPECT_EQ(capturedOn(victims, 13, true), 0u);
+    EXPECT_EQ(capturedOn(victims, 40, false), 0b1000u);
+    EXPECT_EQ(capturedOn(victims, 12, false), 0u);
+    EXPECT_EQ(capturedOn({victims.data(), 2}, 40, false), 0u);  // the pawns out of play stay
+}
+
 TEST(MatchCoreExit, TheExitSpendsAFiveOnDieOneFirstThenASumOfFive) {
     struct Case {
         std::array<int, 2> dice;
