@@ -345,9 +345,7 @@ void Coin::leaveBlockade() {
 }
 
 void Coin::freeBlockadeSlot(int slot) {
-    GameManager* manager = turnManager_.get();
-    if (!manager || slot < 0 || static_cast<std::size_t>(slot) >= manager->blockedIndexes.size()) return;
-    manager->blockedIndexes[static_cast<std::size_t>(slot)] = 0;
+    if (GameManager* manager = turnManager_.get()) rules::freeBlockadeSlot(manager->blockedIndexes, slot);
 }
 
 // --- input ---

@@ -52,7 +52,7 @@ void leaveBlockade(Match& m, PawnId p) {
         m.slot[p.colour][other] = 0;
     }
     m.partner[p.colour][p.index] = -1;
-    if (const int s = m.slot[p.colour][p.index]; s >= 0 && s < m.slotCount) m.blockades[static_cast<std::size_t>(s)] = 0;
+    freeBlockadeSlot({m.blockades.data(), static_cast<std::size_t>(m.slotCount)}, m.slot[p.colour][p.index]);
     m.slot[p.colour][p.index] = 0;
     m.tableChanged();
 }
@@ -171,6 +171,10 @@ int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int
         formed[static_cast<std::size_t>(n++)] = {static_cast<int>(p), static_cast<int>(free - table.begin())};
     }
     return n;
+}
+
+void freeBlockadeSlot(std::span<int> table, int slot) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < table.size()) table[static_cast<std::size_t>(slot)] = 0;
 }
 
 unsigned capturedOn(std::span<const int> victimCells, int cell, bool safeCell) {

@@ -218,6 +218,8 @@ struct FormedBlockade {
 /// full. Only cells above 0 count. Returns how many were formed, in the order of `cells`.
 int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int> table,
                   std::array<FormedBlockade, kMaxPawns>& formed);
+/// Frees a slot of the blockade table as a blockade dissolves; a slot outside the table is none.
+void freeBlockadeSlot(std::span<int> table, int slot);
 /// The pawns of a victim colour, a bit per index in `victimCells`, that a pawn stopping on `cell`
 /// sends back to their yard: every one standing there, none on a safe cell.
 unsigned capturedOn(std::span<const int> victimCells, int cell, bool safeCell);
