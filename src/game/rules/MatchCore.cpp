@@ -82,8 +82,10 @@ void registerBlockades(Match& m, PawnId mover) {
 
 /// Sends the pawns of the victim colour on the mover's cell back to their yard.
 void captureOn(Match& m, PawnType victim, int cell) {
+    if (isSafeCell(cell)) return;
     const int v = static_cast<int>(victim);
-    const unsigned captured = capturedOn({m.cell[v].data(), static_cast<std::size_t>(m.pawnCount)}, cell, isSafeCell(cell));
+    const unsigned captured = capturedOn({m.cell[v].data(), static_cast<std::size_t>(m.pawnCount)}, cell, false);
+    if (captured == 0) return;
     for (int p = 0; p < m.pawnCount; ++p) {
         if (!(captured >> p & 1u)) continue;
         m.cell[v][p] = -1;
@@ -128,11 +130,16 @@ void afterMove(Match& m, PawnId mover) {
     else m.phase = Phase::Evaluate;
 }
 
-int endOf(const IndexPlan& plan, int from, int steps, bool homeOpen) {
+/// Whether the roll evaluation offers a walk of `steps` from `from`: a board cell short of the
+/// final cell, and no further than the final cell's index. Every such walk moves the pawn.
+bool walkOffered(const IndexPlan& plan, int from, int steps) {
     const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
     const bool onTrack = from >= 1 && from <= plan.trackEnd;
-    if ((!inHomeColumn && !onTrack) || steps < 1 || steps > kRaceLength || steps > plan.finalCell - from) return 0;
-    return movementEnd(plan, from, steps, homeOpen);
+    return (inHomeColumn || onTrack) && steps >= 1 && steps <= kRaceLength && steps <= plan.finalCell - from;
+}
+
+int endOf(const IndexPlan& plan, int from, int steps, bool homeOpen) {
+    return walkOffered(plan, from, steps) ? movementEnd(plan, from, steps, homeOpen) : 0;
 }
 
 bool meetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells, bool homeOpen) {
@@ -150,7 +157,7 @@ inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std
     if (steps < 1) return WalkCheck::NoDie;
     const IndexPlan& plan = planOf(colour);
     const bool open = homeColumnOpen(m, colour);
-    if (endOf(plan, from, steps, open) == 0) return WalkCheck::TooFar;
+    if (!walkOffered(plan, from, steps)) return WalkCheck::TooFar;
     return meetsBlockade(plan, from, steps, cells, open) ? WalkCheck::Blockade : WalkCheck::Free;
 }
 
@@ -158,19 +165,6 @@ inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std
 
 bool homeColumnOpen(const Match& m, PawnType colour) {
     return !m.switches.captureBeforeHome || m.hasCaptured[at(colour)];
-}
-
-int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int> table,
-                  std::array<FormedBlockade, kMaxPawns>& formed) {
-    int n = 0;
-    for (std::size_t p = 0; p < cells.size() && p < formed.size(); ++p) {
-        if (static_cast<int>(p) == mover || cells[p] != cell || cells[p] <= 0) continue;
-        const auto free = std::find_if(table.begin(), table.end(), [](int s) { return s <= 0; });
-        if (free == table.end()) continue;
-        *free = cell;
-        formed[static_cast<std::size_t>(n++)] = {static_cast<int>(p), static_cast<int>(free - table.begin())};
-    }
-    return n;
 }
 
 void freeBlockadeSlot(std::span<int> table, int slot) {
@@ -282,24 +276,6 @@ Snapshot Snapshot::of(const Match& m, bool turnChange) {
 }
 
 // ---------------------------------------------------------------- where a move goes
-
-WalkLegs walkLegs(const IndexPlan& plan, int from, int steps, bool homeOpen, bool inHomeColumn) {
-    WalkLegs w;
-    if (steps < 1 || steps > kRaceLength) return w;
-    const int to = from + steps;
-    w.lastLap = (from <= plan.lastTrackCell && homeOpen) || inHomeColumn;
-    if (w.lastLap && to > plan.finalCell) return w;
-    w.walks = true;
-    const int turn = w.lastLap ? plan.lastTrackCell : plan.trackEnd;
-    if (to <= turn || inHomeColumn) {
-        w.firstLegEnd = w.end = to;
-        return w;
-    }
-    w.firstLegEnd = turn;
-    w.rest = to - turn;
-    w.end = w.lastLap ? std::min(plan.homeStart - 1 + w.rest, plan.finalCell) : w.rest;
-    return w;
-}
 
 int walkEnd(const IndexPlan& plan, int from, int steps, bool homeOpen) { return endOf(plan, from, steps, homeOpen); }
 

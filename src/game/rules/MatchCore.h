@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -153,7 +154,23 @@ struct WalkLegs {
     int rest = 0;
     int end = 0;
 };
-WalkLegs walkLegs(const IndexPlan& plan, int from, int steps, bool homeOpen, bool inHomeColumn);
+constexpr WalkLegs walkLegs(const IndexPlan& plan, int from, int steps, bool homeOpen, bool inHomeColumn) {
+    WalkLegs w;
+    if (steps < 1 || steps > kRaceLength) return w;
+    const int to = from + steps;
+    w.lastLap = (from <= plan.lastTrackCell && homeOpen) || inHomeColumn;
+    if (w.lastLap && to > plan.finalCell) return w;
+    w.walks = true;
+    const int turn = w.lastLap ? plan.lastTrackCell : plan.trackEnd;
+    if (to <= turn || inHomeColumn) {
+        w.firstLegEnd = w.end = to;
+        return w;
+    }
+    w.firstLegEnd = turn;
+    w.rest = to - turn;
+    w.end = w.lastLap ? std::min(plan.homeStart - 1 + w.rest, plan.finalCell) : w.rest;
+    return w;
+}
 /// Whether that walk lands on or passes a cell of the shared track held in `blockadeCells`, a bit
 /// per track cell (bit c for cell c).
 bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t blockadeCells, bool homeOpen = true);
@@ -209,15 +226,25 @@ AfterMove settleMove(Match& m);
 /// A blockade a pawn forms on stopping: the partner's index among its colour's pawns and the slot
 /// of the blockade table it takes.
 struct FormedBlockade {
-    int partner = -1;
-    int slot = -1;
+    int partner;
+    int slot;
 };
 /// Forms the blockades of the pawn `mover` (its index in `cells`, or -1 when it is none of them)
 /// stopping on `cell` with the other pawns of its colour there: each in the first free slot of the
 /// table (a slot of 0 or less), which then holds the cell; a pawn finds none once the table is
 /// full. Only cells above 0 count. Returns how many were formed, in the order of `cells`.
-int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int> table,
-                  std::array<FormedBlockade, kMaxPawns>& formed);
+inline int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int> table,
+                         std::array<FormedBlockade, kMaxPawns>& formed) {
+    int n = 0;
+    for (std::size_t p = 0; p < cells.size() && p < formed.size(); ++p) {
+        if (static_cast<int>(p) == mover || cells[p] != cell || cells[p] <= 0) continue;
+        const auto free = std::find_if(table.begin(), table.end(), [](int s) { return s <= 0; });
+        if (free == table.end()) continue;
+        *free = cell;
+        formed[static_cast<std::size_t>(n++)] = {static_cast<int>(p), static_cast<int>(free - table.begin())};
+    }
+    return n;
+}
 /// Frees a slot of the blockade table as a blockade dissolves; a slot outside the table is none.
 void freeBlockadeSlot(std::span<int> table, int slot);
 /// The pawns of a victim colour, a bit per index in `victimCells`, that a pawn stopping on `cell`
