@@ -2,10 +2,12 @@
 
 #include "game/state/MatchStats.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/board/TilesUniqueId.h"
 #include "game/board/ViewController.h"
+#include "game/rules/MatchCore.h"
 #include "game/rules/Rules.h"
 #include "game/state/Utility.h"
 #include "game/turns/GameManager.h"
@@ -164,30 +166,21 @@ void Coin::GetTileNumber() {
 void Coin::Movement(int tilesToMove) {
     // No move of the rules is shorter than a step or longer than a race.
     if (tilesToMove < 1 || tilesToMove > rules::kRaceLength) return;
-    const int target = CurrentTilePosition + tilesToMove;
     // Before its colour has captured, where the capture rule is played, a pawn walks past its turn.
-    const bool mayTurnHome = rules::homeColumnOpen(hasKilledOpponent);
-    if ((CurrentTilePosition <= LastIndexBeforeFinalPath && mayTurnHome) || isOnFinalPath) {
-        platform::Log::line("Its at Final Path");
-        if (target > FinalPosition) return;
-        if (target > LastIndexBeforeFinalPath && !isOnFinalPath) {
-            // First leg up to the turn; the rest is walked inside the home column.
-            CurrentTilePosition = LastIndexBeforeFinalPath;
-            finalPathDifference = target - LastIndexBeforeFinalPath;
-            isOnFinalPath = true;
-        } else {
-            CurrentTilePosition = target;
-        }
-    } else {
-        platform::Log::line(" Not at Final Path Tile");
-        if (target > pawnMovementShiftMovement) {
-            // First leg up to the end of the track; the rest starts again at cell 1.
-            CurrentTilePosition = pawnMovementShiftMovement;
-            shiftPathDifference = target - pawnMovementShiftMovement;
-            isPathShifted = true;
-        } else {
-            CurrentTilePosition = target;
-        }
+    // The rules core lays out the legs; the pawn hops them.
+    const rules::WalkLegs legs = rules::walkLegs(indexPlan(), CurrentTilePosition, tilesToMove,
+                                                 rules::homeColumnOpen(hasKilledOpponent), isOnFinalPath);
+    platform::Log::line(legs.lastLap ? "Its at Final Path" : " Not at Final Path Tile");
+    if (!legs.walks) return;
+    CurrentTilePosition = legs.firstLegEnd;
+    if (legs.rest > 0 && legs.lastLap) {
+        // The rest is walked inside the home column.
+        finalPathDifference = legs.rest;
+        isOnFinalPath = true;
+    } else if (legs.rest > 0) {
+        // The rest starts again at cell 1.
+        shiftPathDifference = legs.rest;
+        isPathShifted = true;
     }
     GetTile();
     CanMove = true;
@@ -262,23 +255,10 @@ void Coin::reportMoveEnded() {
 // --- leaving the yard ---
 
 void Coin::NewPawnSpawned() {
-    int& dieOne = AppController::DiceRandomNumber;
-    int& dieTwo = AppController::DiceRandomNUmber2;
-    if (dieOne == rules::kExitValue) {
-        placeOnStartTile();
-        spreadCell();
-        dieOne = 0;
-    } else if (dieTwo == rules::kExitValue) {
-        placeOnStartTile();
-        dieTwo = 0;
-        spreadCell();
-    } else if (rules::diceAddUpToExit(dieOne, dieTwo)) {
-        dieOne = dieTwo = 0;
-        placeOnStartTile();
-        spreadCell();
-    } else {
-        return;
-    }
+    // The rules core spends the die or dice that let the pawn out; without them it stays.
+    if (!rules::spendExitDice(AppController::DiceRandomNumber, AppController::DiceRandomNUmber2)) return;
+    placeOnStartTile();
+    spreadCell();
     reportMoveEnded();
 }
 
@@ -365,9 +345,7 @@ void Coin::leaveBlockade() {
 }
 
 void Coin::freeBlockadeSlot(int slot) {
-    GameManager* manager = turnManager_.get();
-    if (!manager || slot < 0 || static_cast<std::size_t>(slot) >= manager->blockedIndexes.size()) return;
-    manager->blockedIndexes[static_cast<std::size_t>(slot)] = 0;
+    if (GameManager* manager = turnManager_.get()) rules::freeBlockadeSlot(manager->blockedIndexes, slot);
 }
 
 // --- input ---
@@ -434,35 +412,37 @@ void Coin::CheckGameWinner_BluePawn() { checkGameWinner(PawnType::Blue); }
 void Coin::checkGameWinner(PawnType colour) {
     ViewController* controller = board_.get();
     if (!controller) return;
+    // The rules core decides on the pawns in play as they stand, against this pawn's final cell.
+    rules::Match table = rules::Match::fromMatchState(0);
     const auto& pawns = controller->coinsOf(colour);
-    const std::size_t inPlay = rules::pawnsInPlay(pawns.size());
-    std::size_t home = 0;
-    for (std::size_t i = 0; i < inPlay; ++i) {
-        const Coin* pawn = coinOn(pawns[i]);
-        if (pawn && pawn->CurrentTilePosition == FinalPosition) ++home;
-    }
-    if (home < inPlay) return;
+    table.pawnCount = static_cast<int>(std::min<std::size_t>(rules::pawnsInPlay(pawns.size()), rules::kMaxPawns));
+    auto& cells = table.cell[static_cast<std::size_t>(colour)];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(table.pawnCount); ++i)
+        if (const Coin* pawn = coinOn(pawns[i])) cells[i] = pawn->CurrentTilePosition;
+    for (PawnType other : rules::kTurnOrder) table.cleared[static_cast<std::size_t>(other)] = clearedFlagOf(other);
+    table.playersLeft = AppController::playersLeft;
+    const rules::Clearing verdict = rules::checkWinner(table, colour, FinalPosition);
+    if (verdict == rules::Clearing::NotCleared) return;
 
     clearedFlagOf(colour) = true;
     MatchStats::finishingOrder.push_back(colour);
-    ++AppController::playersLeft;
+    AppController::playersLeft = table.playersLeft;
     const std::string prefix = winLogPrefixOf(colour);
     platform::Log::line(prefix + "NumberOfPlayer :" + std::to_string(AppController::numberOfPlayers));
     platform::Log::line(prefix + "Player left : " + std::to_string(AppController::playersLeft));
 
-    if (AppController::numberOfPlayers - AppController::playersLeft < 2) return endMatch();
-    if (anotherHumanStillPlaying(colour)) {
-        if (Node* marker = winMarkerOf(colour).get()) marker->setActive(true);
-        return;
+    switch (verdict) {
+        case rules::Clearing::PlaysOn:
+            if (Node* marker = winMarkerOf(colour).get()) marker->setActive(true);
+            return;
+        case rules::Clearing::NoPersonLeft:
+            endMatch();
+            if (colour == PawnType::Yellow) platform::Log::line("inner win call");
+            return;
+        case rules::Clearing::TooFewLeft:
+        case rules::Clearing::NotCleared: break;
     }
     endMatch();
-    if (colour == PawnType::Yellow) platform::Log::line("inner win call");
-}
-
-bool Coin::anotherHumanStillPlaying(PawnType colour) const {
-    for (PawnType other : rules::kTurnOrder)
-        if (other != colour && !clearedFlagOf(other) && seatOf(other) == PlayerState::User) return true;
-    return false;
 }
 
 const platform::NodeRef& Coin::winMarkerOf(PawnType colour) const {

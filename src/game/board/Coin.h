@@ -115,7 +115,6 @@ private:
     void reportMoveEnded();
     void useDie(bool firstDie);
     void checkGameWinner(PawnType colour);
-    bool anotherHumanStillPlaying(PawnType colour) const;
     const platform::NodeRef& winMarkerOf(PawnType colour) const;
     void endMatch();
     platform::Node* tileWithIndex(int index) const;

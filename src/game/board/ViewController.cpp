@@ -1,10 +1,12 @@
 #include "game/board/ViewController.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "game/board/Coin.h"
 #include "game/board/TilesUniqueId.h"
+#include "game/rules/MatchCore.h"
 #include "game/rules/Rules.h"
 #include "game/turns/GameManager.h"
 #include "platform/components/Animator.h"
@@ -236,21 +238,27 @@ void ViewController::blockCheck(PawnType colour, Node* mover) {
     Coin* moved = coinOn(mover);
     GameManager* manager = turnManager_.get();
     if (!moved || !manager) return;
-    std::vector<int>& table = manager->blockedIndexes;
-    for (const NodeRef& partnerRef : coinsOf(colour)) {
+    // The rules core forms the blockades on the table; the pawns take the links it found.
+    const std::vector<NodeRef>& pawns = coinsOf(colour);
+    std::array<int, rules::kMaxPawns> cells{};
+    int moverIndex = -1;
+    for (std::size_t p = 0; p < pawns.size() && p < cells.size(); ++p)
+        if (const Coin* pawn = coinOn(pawns[p])) {
+            cells[p] = pawn->CurrentTilePosition;
+            if (pawn == moved) moverIndex = static_cast<int>(p);
+        }
+    std::array<rules::FormedBlockade, rules::kMaxPawns> formed;
+    const std::size_t count = std::min(pawns.size(), cells.size());
+    const int n = rules::formBlockades({cells.data(), count}, moverIndex, moved->CurrentTilePosition,
+                                       manager->blockedIndexes, formed);
+    for (int k = 0; k < n; ++k) {
+        const rules::FormedBlockade& b = formed[static_cast<std::size_t>(k)];
+        const NodeRef& partnerRef = pawns[static_cast<std::size_t>(b.partner)];
         Coin* partner = coinOn(partnerRef);
-        if (!partner || partner == moved || partner->CurrentTilePosition != moved->CurrentTilePosition ||
-            partner->CurrentTilePosition <= 0)
-            continue;
-        const auto freeSlot = std::find_if(table.begin(), table.end(), [](int slot) { return slot <= 0; });
-        if (freeSlot == table.end()) continue;
-        *freeSlot = moved->CurrentTilePosition;
-        const int slot = static_cast<int>(freeSlot - table.begin());
-        // With a third pawn on the cell the mover ends up linked to the last partner found.
         moved->isPathBlocker = partner->isPathBlocker = true;
         moved->otherPathBlocker = partnerRef;
         partner->otherPathBlocker = mover->ref();
-        moved->blockedPathIndex = partner->blockedPathIndex = slot;
+        moved->blockedPathIndex = partner->blockedPathIndex = b.slot;
         if (const char* line = blockadeLogLineOf(colour)) platform::Log::line(line);
     }
 }
@@ -268,10 +276,18 @@ bool ViewController::isSafe(int tileIndex) const {
 
 void ViewController::capture(PawnType victimColour, Node* mover) {
     const Coin* moved = coinOn(mover);
-    if (!moved || isSafe(moved->CurrentTilePosition)) return;
-    for (const NodeRef& victimRef : coinsOf(victimColour)) {
-        Coin* victim = coinOn(victimRef);
-        if (!victim || victim->CurrentTilePosition != moved->CurrentTilePosition) continue;
+    if (!moved) return;
+    // The rules core names the captured pawns (the board's safe cells are safe); they fly home.
+    const std::vector<NodeRef>& victims = coinsOf(victimColour);
+    std::array<int, rules::kMaxPawns> cells{};
+    const std::size_t count = std::min(victims.size(), cells.size());
+    for (std::size_t p = 0; p < count; ++p)
+        if (const Coin* victim = coinOn(victims[p])) cells[p] = victim->CurrentTilePosition;
+    const int cell = moved->CurrentTilePosition;
+    const unsigned captured = rules::capturedOn({cells.data(), count}, cell, isSafe(cell));
+    for (std::size_t p = 0; p < count; ++p) {
+        Coin* victim = coinOn(victims[p]);
+        if (!victim || !(captured >> p & 1u)) continue;
         victim->ResetToHome();
         SetValueForKilledOpponent();
     }

@@ -34,15 +34,8 @@ constexpr std::uint64_t kSafeBits = cellsOf(kSafeCells);
 /// round the track. 0 when the pawn would not move at all. While its home column is not open to
 /// it (`homeOpen`), a pawn on the track walks as on its outer lap: past its turn, round again.
 int movementEnd(const IndexPlan& plan, int from, int steps, bool homeOpen) {
-    if (steps < 1 || steps > kRaceLength) return 0;
-    const int to = from + steps;
-    if ((from <= plan.lastTrackCell && homeOpen) || from >= plan.homeStart) {
-        if (to > plan.finalCell) return 0;
-        if (to > plan.lastTrackCell && from < plan.homeStart)
-            return std::min(plan.homeStart - 1 + (to - plan.lastTrackCell), plan.finalCell);
-        return to;
-    }
-    return to > plan.trackEnd ? to - plan.trackEnd : to;
+    const WalkLegs legs = walkLegs(plan, from, steps, homeOpen, from >= plan.homeStart);
+    return legs.walks ? legs.end : 0;
 }
 
 bool heldByBlockade(const Match& m, int cell) {
@@ -59,7 +52,7 @@ void leaveBlockade(Match& m, PawnId p) {
         m.slot[p.colour][other] = 0;
     }
     m.partner[p.colour][p.index] = -1;
-    if (const int s = m.slot[p.colour][p.index]; s >= 0 && s < m.slotCount) m.blockades[static_cast<std::size_t>(s)] = 0;
+    freeBlockadeSlot({m.blockades.data(), static_cast<std::size_t>(m.slotCount)}, m.slot[p.colour][p.index]);
     m.slot[p.colour][p.index] = 0;
     m.tableChanged();
 }
@@ -72,29 +65,29 @@ void clearSelection(Match& m) {
 /// Registers the blockades the mover forms with the pawns of its colour on its cell.
 void registerBlockades(Match& m, PawnId mover) {
     const int c = mover.colour;
-    const int cell = m.cellOf(mover);
-    for (int p = 0; p < m.pawnCount; ++p) {
-        if (p == mover.index || m.cell[c][p] != cell || m.cell[c][p] <= 0) continue;
-        const auto end = m.blockades.begin() + m.slotCount;
-        const auto free = std::find_if(m.blockades.begin(), end, [](int s) { return s <= 0; });
-        if (free == end) continue;
-        *free = cell;
-        const auto s = static_cast<std::int8_t>(free - m.blockades.begin());
+    std::array<FormedBlockade, kMaxPawns> formed;
+    const int n = formBlockades({m.cell[c].data(), static_cast<std::size_t>(m.pawnCount)}, mover.index, m.cellOf(mover),
+                                {m.blockades.data(), static_cast<std::size_t>(m.slotCount)}, formed);
+    for (int k = 0; k < n; ++k) {
+        const FormedBlockade& b = formed[static_cast<std::size_t>(k)];
+        const auto s = static_cast<std::int8_t>(b.slot);
         // With a third pawn on the cell the mover ends up linked to the last partner found.
-        m.blocker[c][mover.index] = m.blocker[c][p] = true;
-        m.partner[c][mover.index] = static_cast<std::int8_t>(p);
-        m.partner[c][p] = mover.index;
-        m.slot[c][mover.index] = m.slot[c][p] = s;
-        m.tableChanged();
+        m.blocker[c][mover.index] = m.blocker[c][b.partner] = true;
+        m.partner[c][mover.index] = static_cast<std::int8_t>(b.partner);
+        m.partner[c][b.partner] = mover.index;
+        m.slot[c][mover.index] = m.slot[c][b.partner] = s;
     }
+    if (n > 0) m.tableChanged();
 }
 
 /// Sends the pawns of the victim colour on the mover's cell back to their yard.
 void captureOn(Match& m, PawnType victim, int cell) {
     if (isSafeCell(cell)) return;
     const int v = static_cast<int>(victim);
+    const unsigned captured = capturedOn({m.cell[v].data(), static_cast<std::size_t>(m.pawnCount)}, cell, false);
+    if (captured == 0) return;
     for (int p = 0; p < m.pawnCount; ++p) {
-        if (m.cell[v][p] != cell) continue;
+        if (!(captured >> p & 1u)) continue;
         m.cell[v][p] = -1;
         leaveBlockade(m, {static_cast<std::int8_t>(v), static_cast<std::int8_t>(p)});
         m.coinKilled = true;
@@ -109,19 +102,6 @@ bool anotherHumanStillPlaying(const Match& m, PawnType colour) {
     return false;
 }
 
-/// The win check of a pawn that has arrived on its final cell.
-void checkWinner(Match& m, PawnType colour) {
-    const int c = static_cast<int>(colour);
-    const int finalCell = planOf(colour).finalCell;
-    int home = 0;
-    for (int p = 0; p < m.pawnCount; ++p) home += m.cell[c][p] == finalCell;
-    if (home < m.pawnCount) return;
-    m.cleared[at(colour)] = true;
-    m.finishingOrder[static_cast<std::size_t>(m.finished++)] = colour;
-    ++m.playersLeft;
-    if (m.numberOfPlayers - m.playersLeft < 2 || !anotherHumanStillPlaying(m, colour)) m.phase = Phase::Over;
-}
-
 bool allPawnsHome(const Match& m, PawnType colour) {
     const int c = static_cast<int>(colour);
     const int finalCell = planOf(colour).finalCell;
@@ -132,12 +112,7 @@ bool allPawnsHome(const Match& m, PawnType colour) {
 
 /// Brings the pawn out with the die or dice that allow it; false when none does.
 bool leaveYard(Match& m, PawnId p) {
-    int& one = m.dice[0];
-    int& two = m.dice[1];
-    if (one == kExitValue) one = 0;
-    else if (two == kExitValue) two = 0;
-    else if (diceAddUpToExit(one, two)) one = two = 0;
-    else return false;
+    if (!spendExitDice(m.dice[0], m.dice[1])) return false;
     m.cellOf(p) = planOf(colourAt(p.colour)).start;
     return true;
 }
@@ -148,37 +123,23 @@ void afterMove(Match& m, PawnId mover) {
     const bool over = m.phase == Phase::Over;
     registerBlockades(m, mover);
     for (PawnType victim : captureOrderAfter(m.turn)) captureOn(m, victim, m.cellOf(mover));
-    m.phase = Phase::Evaluate;
-    int& spent = m.dice[0] == 0 ? m.dice[0] : m.dice[1];
-    bool bonus = false;
-    if (m.coinKilled) {
-        m.coinKilled = false;
-        if (m.switches.captureEarnsBonus) spent = kCaptureBonus, bonus = true, ++m.bonusGranted;
-    }
-    if (!bonus && m.reachedHome) {
-        m.reachedHome = false;
-        if (m.switches.homecomingEarnsBonus) spent = kHomeBonus, bonus = true, ++m.bonusGranted;
-    }
-    if (over) {
-        m.phase = Phase::Over;
-        return;
-    }
-    if (bonus) return;
-    const int one = m.dice[0], two = m.dice[1];
-    if ((one == 0 && two >= 1) || (two == 0 && one >= 1)) return;
-    if (!m.sameDiceNumbers || !m.switches.doubleRollsAgain) {
-        m.phase = Phase::Pass;  // passing the turn lowers the double's flag
-        return;
-    }
-    m.sameDiceNumbers = false;
-    m.phase = Phase::Roll;
+    const AfterMove next = settleMove(m);
+    if (over) m.phase = Phase::Over;
+    else if (next == AfterMove::RollAgain) m.phase = Phase::Roll;
+    else if (next == AfterMove::PassTurn) m.phase = Phase::Pass;  // passing the turn lowers the double's flag
+    else m.phase = Phase::Evaluate;
+}
+
+/// Whether the roll evaluation offers a walk of `steps` from `from`: a board cell short of the
+/// final cell, and no further than the final cell's index. Every such walk moves the pawn.
+bool walkOffered(const IndexPlan& plan, int from, int steps) {
+    const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
+    const bool onTrack = from >= 1 && from <= plan.trackEnd;
+    return (inHomeColumn || onTrack) && steps >= 1 && steps <= kRaceLength && steps <= plan.finalCell - from;
 }
 
 int endOf(const IndexPlan& plan, int from, int steps, bool homeOpen) {
-    const bool inHomeColumn = from >= plan.homeStart && from < plan.finalCell;
-    const bool onTrack = from >= 1 && from <= plan.trackEnd;
-    if ((!inHomeColumn && !onTrack) || steps < 1 || steps > kRaceLength || steps > plan.finalCell - from) return 0;
-    return movementEnd(plan, from, steps, homeOpen);
+    return walkOffered(plan, from, steps) ? movementEnd(plan, from, steps, homeOpen) : 0;
 }
 
 bool meetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t cells, bool homeOpen) {
@@ -196,7 +157,7 @@ inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std
     if (steps < 1) return WalkCheck::NoDie;
     const IndexPlan& plan = planOf(colour);
     const bool open = homeColumnOpen(m, colour);
-    if (endOf(plan, from, steps, open) == 0) return WalkCheck::TooFar;
+    if (!walkOffered(plan, from, steps)) return WalkCheck::TooFar;
     return meetsBlockade(plan, from, steps, cells, open) ? WalkCheck::Blockade : WalkCheck::Free;
 }
 
@@ -204,6 +165,40 @@ inline WalkCheck check(const Match& m, PawnType colour, int from, int steps, std
 
 bool homeColumnOpen(const Match& m, PawnType colour) {
     return !m.switches.captureBeforeHome || m.hasCaptured[at(colour)];
+}
+
+void freeBlockadeSlot(std::span<int> table, int slot) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < table.size()) table[static_cast<std::size_t>(slot)] = 0;
+}
+
+unsigned capturedOn(std::span<const int> victimCells, int cell, bool safeCell) {
+    if (safeCell) return 0;
+    unsigned captured = 0;
+    for (std::size_t p = 0; p < victimCells.size() && p < 32; ++p) captured |= unsigned{victimCells[p] == cell} << p;
+    return captured;
+}
+
+Clearing checkWinner(Match& m, PawnType colour, int finalCell) {
+    const int c = static_cast<int>(colour);
+    int home = 0;
+    for (int p = 0; p < m.pawnCount; ++p) home += m.cell[c][p] == finalCell;
+    if (home < m.pawnCount) return Clearing::NotCleared;
+    m.cleared[at(colour)] = true;
+    m.finishingOrder[static_cast<std::size_t>(m.finished++)] = colour;
+    ++m.playersLeft;
+    Clearing verdict = Clearing::PlaysOn;
+    if (m.numberOfPlayers - m.playersLeft < 2) verdict = Clearing::TooFewLeft;
+    else if (!anotherHumanStillPlaying(m, colour)) verdict = Clearing::NoPersonLeft;
+    if (verdict != Clearing::PlaysOn) m.phase = Phase::Over;
+    return verdict;
+}
+
+bool spendExitDice(int& one, int& two) {
+    if (one == kExitValue) one = 0;
+    else if (two == kExitValue) two = 0;
+    else if (diceAddUpToExit(one, two)) one = two = 0;
+    else return false;
+    return true;
 }
 
 bool isSafeCell(int cell) { return cell >= 1 && cell < 64 && (kSafeBits >> cell & 1); }
@@ -396,11 +391,36 @@ void applyChoice(Match& m, const Choice& choice) {
         m.cellOf(p) = end;
         if (end == plan.finalCell) {
             m.reachedHome = true;
-            checkWinner(m, colour);
+            checkWinner(m, colour, plan.finalCell);
         }
     }
     m.lastMoved = p;
     afterMove(m, p);
+}
+
+AfterMove settleMove(Match& m) {
+    int& spent = m.dice[0] == 0 ? m.dice[0] : m.dice[1];
+    if (m.coinKilled) {
+        m.coinKilled = false;
+        if (m.switches.captureEarnsBonus) {
+            spent = kCaptureBonus;
+            ++m.bonusGranted;
+            return AfterMove::CaptureBonus;
+        }
+    }
+    if (m.reachedHome) {
+        m.reachedHome = false;
+        if (m.switches.homecomingEarnsBonus) {
+            spent = kHomeBonus;
+            ++m.bonusGranted;
+            return AfterMove::HomeBonus;
+        }
+    }
+    const int one = m.dice[0], two = m.dice[1];
+    if ((one == 0 && two >= 1) || (two == 0 && one >= 1)) return AfterMove::OtherDie;
+    if (!m.sameDiceNumbers || !m.switches.doubleRollsAgain) return AfterMove::PassTurn;
+    m.sameDiceNumbers = false;
+    return AfterMove::RollAgain;
 }
 
 // ---------------------------------------------------------------- the CPU seats

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <span>
 
 #include "game/rules/Rules.h"
 #include "game/state/MatchState.h"
@@ -138,9 +140,42 @@ concept RandomSource = requires(R& r) {
 /// The cell a walk of `steps` from `from` ends on, as the pawn walks it; 0 when the rules know no
 /// such walk (the same walks as `walk`, without listing the cells).
 int walkEnd(const IndexPlan& plan, int from, int steps, bool homeOpen = true);
+/// How a pawn walks a move, leg by leg. On its last lap (its home column open to it and not yet
+/// past its last track cell, or already in the column) a walk beyond the last track cell stops
+/// there first and walks the rest up the column, ending on the final cell at the latest; a walk
+/// past the final cell's index is none. On its outer lap a walk beyond the track end stops there
+/// first and walks the rest on from cell 1.
+struct WalkLegs {
+    bool lastLap = false;
+    bool walks = false;
+    /// Where the first leg stops, and the steps left after it (0: one leg).
+    int firstLegEnd = 0;
+    int rest = 0;
+    int end = 0;
+};
+constexpr WalkLegs walkLegs(const IndexPlan& plan, int from, int steps, bool homeOpen, bool inHomeColumn) {
+    WalkLegs w;
+    if (steps < 1 || steps > kRaceLength) return w;
+    const int to = from + steps;
+    w.lastLap = (from <= plan.lastTrackCell && homeOpen) || inHomeColumn;
+    if (w.lastLap && to > plan.finalCell) return w;
+    w.walks = true;
+    const int turn = w.lastLap ? plan.lastTrackCell : plan.trackEnd;
+    if (to <= turn || inHomeColumn) {
+        w.firstLegEnd = w.end = to;
+        return w;
+    }
+    w.firstLegEnd = turn;
+    w.rest = to - turn;
+    w.end = w.lastLap ? std::min(plan.homeStart - 1 + w.rest, plan.finalCell) : w.rest;
+    return w;
+}
 /// Whether that walk lands on or passes a cell of the shared track held in `blockadeCells`, a bit
 /// per track cell (bit c for cell c).
 bool walkMeetsBlockade(const IndexPlan& plan, int from, int steps, std::uint64_t blockadeCells, bool homeOpen = true);
+/// Spends the die or dice that bring a pawn out of its yard: a five on die 1, else on die 2, else
+/// both when they add up to five; false, and nothing spent, when none does.
+bool spendExitDice(int& dieOne, int& dieTwo);
 /// Whether the colour's pawns may turn into their home column: always, or, with the capture-before-
 /// home rule, once the colour has captured. Until then they walk on past their turn, round again.
 bool homeColumnOpen(const Match& m, PawnType colour);
@@ -175,6 +210,56 @@ Evaluation evaluateRoll(Match& m);
 /// Carries out the choice: the move, its arrival, blockades, captures, bonus and what comes next
 /// (Evaluate, Roll for a double's extra roll, Pass or Over).
 void applyChoice(Match& m, const Choice& c);
+/// What comes once a move's blockades and captures are settled.
+enum class AfterMove : std::uint8_t {
+    CaptureBonus,  // the capture bonus stands in the spent die: the seat plays on
+    HomeBonus,     // the homecoming bonus stands in the spent die: the seat plays on
+    OtherDie,      // one die is left to play
+    RollAgain,     // both dice spent after a double: the same seat rolls again
+    PassTurn,      // both dice spent: the turn passes
+};
+/// The bonus step of a finished move: a capture or a homecoming is always consumed (a capture
+/// first; a homecoming waits while the capture earns its bonus), and earns its bonus in the spent
+/// die when its switch is on; the double's flag is lowered for its extra roll.
+AfterMove settleMove(Match& m);
+/// A blockade a pawn forms on stopping: the partner's index among its colour's pawns and the slot
+/// of the blockade table it takes.
+struct FormedBlockade {
+    int partner;
+    int slot;
+};
+/// Forms the blockades of the pawn `mover` (its index in `cells`, or -1 when it is none of them)
+/// stopping on `cell` with the other pawns of its colour there: each in the first free slot of the
+/// table (a slot of 0 or less), which then holds the cell; a pawn finds none once the table is
+/// full. Only cells above 0 count. Returns how many were formed, in the order of `cells`.
+inline int formBlockades(std::span<const int> cells, int mover, int cell, std::span<int> table,
+                         std::array<FormedBlockade, kMaxPawns>& formed) {
+    int n = 0;
+    for (std::size_t p = 0; p < cells.size() && p < formed.size(); ++p) {
+        if (static_cast<int>(p) == mover || cells[p] != cell || cells[p] <= 0) continue;
+        const auto free = std::find_if(table.begin(), table.end(), [](int s) { return s <= 0; });
+        if (free == table.end()) continue;
+        *free = cell;
+        formed[static_cast<std::size_t>(n++)] = {static_cast<int>(p), static_cast<int>(free - table.begin())};
+    }
+    return n;
+}
+/// Frees a slot of the blockade table as a blockade dissolves; a slot outside the table is none.
+void freeBlockadeSlot(std::span<int> table, int slot);
+/// The pawns of a victim colour, a bit per index in `victimCells`, that a pawn stopping on `cell`
+/// sends back to their yard: every one standing there, none on a safe cell.
+unsigned capturedOn(std::span<const int> victimCells, int cell, bool safeCell);
+/// What the win check of an arriving pawn decides.
+enum class Clearing : std::uint8_t {
+    NotCleared,    // a pawn of the colour is still on its way
+    PlaysOn,       // the colour is done; the match goes on for the others
+    TooFewLeft,    // fewer than two seats still play: the match is over
+    NoPersonLeft,  // no other person still plays: the match is over
+};
+/// The win check of a pawn that has arrived: once every pawn of the colour in play stands on
+/// `finalCell`, the colour is cleared, joins the finishing order and the count of those done
+/// (`playersLeft`), and the match may be over (Over).
+Clearing checkWinner(Match& m, PawnType colour, int finalCell);
 /// Passes the turn round the table to the next seat in play (Roll), or Stalled.
 void passTurn(Match& m);
 

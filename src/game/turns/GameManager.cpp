@@ -277,34 +277,18 @@ void GameManager::routeChoice(const std::vector<NodeRef>& pawnArray, const std::
 void GameManager::AfterMovementTurnCheck(platform::Node* obj) {
     ++MatchStats::moves;
     if (ViewController* b = board_.get()) resolveArrival(*b, obj);
-    // A capture or a homecoming is always consumed; with its switch off it earns nothing, and the
-    // rest of the roll goes on as after any other move.
-    if (AppController::isCoinKilled) {
-        platform::Log::line("HasKilledCoin");
-        AppController::isCoinKilled = false;
-        if (rules::captureEarnsBonus()) {
-            platform::Log::line(dieOne() == 0 ? "Dice Random Number first check" : "Dice RandOm Number 2 Check");
-            grantBonus(rules::kCaptureBonus);
-            return;
-        }
+    if (AppController::isCoinKilled) platform::Log::line("HasKilledCoin");
+    const bool firstDieSpent = dieOne() == 0;
+    const rules::AfterMove next = settleMove();
+    switch (next) {
+        case rules::AfterMove::CaptureBonus:
+            platform::Log::line(firstDieSpent ? "Dice Random Number first check" : "Dice RandOm Number 2 Check");
+            [[fallthrough]];
+        case rules::AfterMove::HomeBonus:
+        case rules::AfterMove::OtherDie: invoke("TurnFlowDiceRolled", kAfterMoveSeconds); return;
+        case rules::AfterMove::PassTurn: invoke("TurnUpdate", kAfterMoveSeconds); return;
+        case rules::AfterMove::RollAgain: break;
     }
-    if (AppController::isReachedHome) {
-        AppController::isReachedHome = false;
-        if (rules::homecomingEarnsBonus()) {
-            grantBonus(rules::kHomeBonus);
-            return;
-        }
-    }
-    const bool oneDieLeft = (dieOne() == 0 && dieTwo() >= 1) || (dieTwo() == 0 && dieOne() >= 1);
-    if (oneDieLeft) {
-        invoke("TurnFlowDiceRolled", kAfterMoveSeconds);
-        return;
-    }
-    if (!AppController::sameDiceNumbers || !rules::doubleRollsAgain()) {
-        invoke("TurnUpdate", kAfterMoveSeconds);  // passing the turn lowers the double's flag
-        return;
-    }
-    AppController::sameDiceNumbers = false;
     if (seatOf(CoinStatics::CurrentTurn) != PlayerState::None) resume::atTurnBoundary(*this);
     switch (seatOf(CoinStatics::CurrentTurn)) {
         case PlayerState::Cpu: rollForCpu(CoinStatics::CurrentTurn); break;
@@ -313,16 +297,25 @@ void GameManager::AfterMovementTurnCheck(platform::Node* obj) {
     }
 }
 
+rules::AfterMove GameManager::settleMove() {
+    // The rules core decides the bonus and what comes next; the table takes its dice and flags.
+    rules::Match table = rules::Match::fromMatchState(0);
+    table.coinKilled = AppController::isCoinKilled;
+    table.reachedHome = AppController::isReachedHome;
+    table.sameDiceNumbers = AppController::sameDiceNumbers;
+    const rules::AfterMove next = rules::settleMove(table);
+    AppController::isCoinKilled = table.coinKilled;
+    AppController::isReachedHome = table.reachedHome;
+    AppController::sameDiceNumbers = table.sameDiceNumbers;
+    dieOne() = table.dice[0];
+    dieTwo() = table.dice[1];
+    return next;
+}
+
 void GameManager::resolveArrival(ViewController& b, platform::Node* obj) {
     const PawnType mover = CoinStatics::CurrentTurn;
     b.blockCheck(mover, obj);
     for (PawnType victim : rules::captureOrderAfter(mover)) b.capture(victim, obj);
-}
-
-void GameManager::grantBonus(int value) {
-    // Every move spends its die before it ends, so one of the two is free for the bonus.
-    (dieOne() == 0 ? dieOne() : dieTwo()) = value;
-    invoke("TurnFlowDiceRolled", kAfterMoveSeconds);
 }
 
 // ------------------------------------------------------------------ the CPU seat

@@ -73,7 +73,9 @@ private:
                      const RollVerdict& verdict);
 
     void resolveArrival(ViewController& board, platform::Node* obj);
-    void grantBonus(int value);
+    /// The bonus step of the move just finished, as the rules core decides it on the table's dice
+    /// and flags.
+    rules::AfterMove settleMove();
 
     /// When the CPU's choice ends the selection (cues, popups, the die flags): before the walk in
     /// the random pass, after it in the capture and home passes.

@@ -71,6 +71,33 @@ TEST(MatchCoreWalk, TheArithmeticWalkIsTheListedWalk) {
         }
 }
 
+TEST(MatchCoreWalk, AWalkTurnsHomeOrWrapsInTwoLegs) {
+    struct Case {
+        const char* what;
+        PawnType colour;
+        int from, steps;
+        bool homeOpen, inHomeColumn;
+        bool lastLap, walks;
+        int firstLegEnd, rest, end;
+    };
+    const Case cases[] = {
+        {"Red turns into its column at 52", Red, 50, 5, true, false, true, true, 52, 3, 55},
+        {"Red inside its column walks one leg", Red, 55, 3, true, true, true, true, 58, 0, 58},
+        {"Red past its final cell walks none", Red, 55, 4, true, true, true, false, 0, 0, 0},
+        {"Blue wraps at the track end", Blue, 50, 5, true, false, false, true, 52, 3, 3},
+        {"Blue short of its turn after the wrap", Blue, 3, 6, true, false, true, true, 9, 0, 9},
+        {"Red with its column closed wraps", Red, 50, 5, false, false, false, true, 52, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const WalkLegs w = walkLegs(indexPlanOf(c.colour), c.from, c.steps, c.homeOpen, c.inHomeColumn);
+        EXPECT_EQ(w.lastLap, c.lastLap) << c.what;
+        EXPECT_EQ(w.walks, c.walks) << c.what;
+        EXPECT_EQ(w.firstLegEnd, c.firstLegEnd) << c.what;
+        EXPECT_EQ(w.rest, c.rest) << c.what;
+        EXPECT_EQ(w.end, c.end) << c.what;
+    }
+}
+
 TEST(MatchCoreEvaluation, RollsOfTheTurnManager) {
     struct Case {
         const char* name;
@@ -177,6 +204,94 @@ TEST(MatchCoreAfterMove, CapturesBonusesAndWhoPlaysNext) {
         applyChoice(m, {pawn(Red, 0), 1});
         EXPECT_EQ(m.phase, again ? Phase::Roll : Phase::Pass);
         EXPECT_EQ(m.turn, Red);
+    }
+}
+
+TEST(MatchCoreBlockades, AStoppingPawnFormsOneBlockadePerPartnerInTheFirstFreeSlots) {
+    struct Case {
+        const char* what;
+        std::array<int, 4> cells;
+        int mover, cell;
+        std::array<int, 3> table;
+        std::vector<std::pair<int, int>> formed;  // partner, slot
+        std::array<int, 3> tableAfter;
+    };
+    const Case cases[] = {
+        {"one partner: the first free slot", {7, 7, -1, 30}, 1, 7, {12, 0, 0}, {{0, 1}}, {12, 7, 0}},
+        {"two partners: two slots", {7, 7, 7, 0}, 2, 7, {0, -1, 0}, {{0, 0}, {1, 1}}, {7, 7, 0}},
+        {"a full table forms none", {7, 7, 0, 0}, 0, 7, {3, 4, 5}, {}, {3, 4, 5}},
+        {"the yard forms none", {0, 0, 0, 0}, 0, 0, {0, 0, 0}, {}, {0, 0, 0}},
+        {"a mover not among the pawns pairs with every pawn there", {9, 9, 0, 0}, -1, 9, {0, 0, 0}, {{0, 0}, {1, 1}}, {9, 9, 0}},
+    };
+    for (const Case& c : cases) {
+        std::array<int, 3> table = c.table;
+        std::array<FormedBlockade, kMaxPawns> formed;
+        const int n = formBlockades(c.cells, c.mover, c.cell, table, formed);
+        std::vector<std::pair<int, int>> got;
+        for (int k = 0; k < n; ++k) got.emplace_back(formed[static_cast<std::size_t>(k)].partner, formed[static_cast<std::size_t>(k)].slot);
+        EXPECT_EQ(got, c.formed) << c.what;
+        EXPECT_EQ(table, c.tableAfter) << c.what;
+    }
+}
+
+TEST(MatchCoreAfterMove, AStoppingPawnCapturesEveryVictimOnItsCellUnlessTheCellIsSafe) {
+    const std::array<int, 4> victims = {13, -1, 13, 40};
+    EXPECT_EQ(capturedOn(victims, 13, false), 0b0101u);
+    EXPECT_EQ(capturedOn(victims, 13, true), 0u);
+    EXPECT_EQ(capturedOn(victims, 40, false), 0b1000u);
+    EXPECT_EQ(capturedOn(victims, 12, false), 0u);
+    EXPECT_EQ(capturedOn({victims.data(), 2}, 40, false), 0u);  // the pawns out of play stay
+}
+
+TEST(MatchCoreExit, TheExitSpendsAFiveOnDieOneFirstThenASumOfFive) {
+    struct Case {
+        std::array<int, 2> dice;
+        bool leaves;
+        std::array<int, 2> after;
+    };
+    const Case cases[] = {
+        {{5, 3}, true, {0, 3}},   {{3, 5}, true, {3, 0}},    {{5, 5}, true, {0, 5}},  {{2, 3}, true, {0, 0}},
+        {{20, 5}, true, {20, 0}}, {{1, 1}, false, {1, 1}},   {{0, 6}, false, {0, 6}}, {{0, 5}, true, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        int one = c.dice[0], two = c.dice[1];
+        EXPECT_EQ(spendExitDice(one, two), c.leaves) << c.dice[0] << "," << c.dice[1];
+        EXPECT_EQ((std::array<int, 2>{one, two}), c.after) << c.dice[0] << "," << c.dice[1];
+    }
+}
+
+TEST(MatchCoreAfterMove, TheBonusStepConsumesACaptureBeforeAHomecoming) {
+    // The turn manager hands over its flags and dice; what the step leaves is what it keeps.
+    struct Case {
+        const char* what;
+        bool killed, home, captureSwitch, homeSwitch, dbl;
+        std::array<int, 2> dice;
+        AfterMove next;
+        std::array<int, 2> diceAfter;
+        bool homeAfter, doubleAfter;
+    };
+    const Case cases[] = {
+        {"a capture earns 20 in the spent die; the homecoming waits", true, true, true, true, false, {4, 0}, AfterMove::CaptureBonus, {4, 20}, true, false},
+        {"a capture without its bonus lets the homecoming earn 10", true, true, false, true, false, {0, 3}, AfterMove::HomeBonus, {10, 3}, false, false},
+        {"neither switch: both flags consumed, the other die next", true, true, false, false, false, {0, 3}, AfterMove::OtherDie, {0, 3}, false, false},
+        {"both dice spent after a double: the seat rolls again", false, false, true, true, true, {0, 0}, AfterMove::RollAgain, {0, 0}, false, false},
+        {"both dice spent without a double: the turn passes", false, false, true, true, false, {0, 0}, AfterMove::PassTurn, {0, 0}, false, false},
+        {"a double's last die keeps its flag while a bonus is played", false, true, true, true, true, {0, 0}, AfterMove::HomeBonus, {10, 0}, false, true},
+    };
+    for (const Case& c : cases) {
+        RuleSwitches switches;
+        switches.captureEarnsBonus = c.captureSwitch;
+        switches.homecomingEarnsBonus = c.homeSwitch;
+        Match m = fourCpus(switches);
+        m.coinKilled = c.killed;
+        m.reachedHome = c.home;
+        m.sameDiceNumbers = c.dbl;
+        m.dice = c.dice;
+        EXPECT_EQ(settleMove(m), c.next) << c.what;
+        EXPECT_EQ(m.dice, c.diceAfter) << c.what;
+        EXPECT_FALSE(m.coinKilled) << c.what;
+        EXPECT_EQ(m.reachedHome, c.homeAfter) << c.what;
+        EXPECT_EQ(m.sameDiceNumbers, c.doubleAfter) << c.what;
     }
 }
 
