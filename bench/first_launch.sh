@@ -16,14 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
-    command -v Xvfb >/dev/null || DT_EXTRA_PACKAGES=xvfb bash "$source/scripts/deps.sh"
-    display=:$((300 + RANDOM % 300))
-    Xvfb "$display" -screen 0 1280x2000x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    sleep 1
-    export DISPLAY=$display
-fi
+source "$(dirname "$0")/virtual_display.sh"
+[[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] && start_virtual_display
 
 echo "load: $(uptime | sed 's/.*load average: //'); $(git -C "$source" rev-parse --short "$commit") on cores $cores"
 start=$EPOCHREALTIME

@@ -30,14 +30,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=:$((600 + RANDOM % 300))
-Xvfb "$display" -screen 0 1280x2000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -e /tmp/.X11-unix/X${display#:} ]] && break
-    sleep 0.05
-done
-export DISPLAY=$display
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display
 openbox >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1

@@ -19,18 +19,7 @@ milliseconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) * 1000 
 summary() { tr ' ' '\n' | sort -n | awk '{ v[NR] = $1 } END { printf "min %.1f ms, median %.1f ms, max %.1f ms", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 
 # A window needs a display: a virtual one when the session has none.
-start_virtual_display() {
-    command -v Xvfb >/dev/null || DT_EXTRA_PACKAGES=xvfb bash scripts/deps.sh
-    local display=:$((90 + RANDOM % 500))
-    Xvfb "$display" -screen 0 1280x2000x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [[ -e /tmp/.X11-unix/X${display#:} ]] && break
-        sleep 0.05
-    done
-    export DISPLAY=$display
-    echo "window: on the virtual display $DISPLAY"
-}
+source "$(dirname "$0")/virtual_display.sh"
 
 first_window_frame() {
     local start end line
@@ -62,7 +51,10 @@ headless_screenshot() {
 }
 
 echo "load: $(uptime | sed 's/.*load average: //'); $runs runs each"
-[[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] && start_virtual_display
+if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
+    start_virtual_display
+    echo "window: on the virtual display $DISPLAY"
+fi
 first_window_frame >/dev/null  # the first run warms the file cache
 window=() headless=()
 for _ in $(seq "$runs"); do

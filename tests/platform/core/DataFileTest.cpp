@@ -116,5 +116,17 @@ TEST(DataFileTest, AFileBeyondItsCapIsRefusedBeforeItIsRead) {
     }
 }
 
+/// A file read under a large cap holds its own size, not the cap: sounds, music and fonts stay in
+/// memory while they play, and each once kept a whole cap's worth (the game sat at 200 MB).
+TEST(DataFileTest, AFileReadUnderALargeCapHoldsOnlyItsOwnSize) {
+    TempDir root;
+    const fs::path file = root / "tick.wav";
+    const std::string bytes(5000, 'x');
+    { std::ofstream(file, std::ios::binary) << bytes; }
+    const std::string read = readDataFile(file, kMaxSoundBytes);
+    EXPECT_EQ(read, bytes);
+    EXPECT_LT(read.capacity(), 2 * bytes.size());
+}
+
 }  // namespace
 }  // namespace platform::test

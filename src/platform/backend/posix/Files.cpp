@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
@@ -53,18 +54,24 @@ ReadOutcome readRegularFile(const std::filesystem::path& file, std::size_t maxBy
     if (!S_ISREG(info.st_mode)) return ReadOutcome::NotRegular;
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return ReadOutcome::TooLarge;
 
-    // One byte more than the limit is asked for, so a file that grew since fstat is caught too.
-    text.assign(maxBytes + 1, '\0');
+    // Room for what fstat saw and one byte more, so a file that grew since is noticed; the buffer
+    // grows towards one byte past the limit, never to the limit at once: a kept sound or font
+    // holds only its own size.
+    text.assign(std::min(static_cast<std::size_t>(info.st_size), maxBytes) + 1, '\0');
     std::size_t got = 0;
-    while (got < text.size()) {
+    while (true) {
         const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throwErrno("cannot read " + file.string());
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
+        if (got < text.size()) continue;
+        if (got > maxBytes) break;
+        text.resize(std::min(text.size() * 2, maxBytes + 1), '\0');
     }
     if (got > maxBytes) return ReadOutcome::TooLarge;
     text.resize(got);
+    text.shrink_to_fit();
     return ReadOutcome::Read;
 }
 
